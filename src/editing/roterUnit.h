@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The rotate dialog, shown beside the viewer.
+class Troterform : public QWidget {
+    Q_OBJECT
+public:
+    Troterform();
+};
+
+extern Troterform* roterform;

@@ -1,0 +1,58 @@
+#pragma once
+// Actions as the windows know them: text, hint, several short-cuts, an image index into an image
+// list, an execute handler, and an update handler that runs whenever the program is idle.
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QPixmap>
+#include <functional>
+
+class QAbstractButton;
+
+namespace framework {
+
+class ImageList {
+public:
+    explicit ImageList(QSize size) : size_(size) {}
+    void add(const QPixmap& image) { images_.append(image); }
+    int count() const { return int(images_.size()); }
+    QSize size() const { return size_; }
+    // An index outside the list gives no image.
+    QPixmap pixmap(int index) const;
+    QIcon icon(int index) const;
+
+private:
+    QSize size_;
+    QList<QPixmap> images_;
+};
+
+class Action : public QAction {
+    Q_OBJECT
+public:
+    // Short-cuts act while the window is the active one, and not at all while the action is disabled.
+    Action(QWidget* window, const QString& name, const QString& text, const QString& hint,
+           const QList<QKeySequence>& shortCuts, const ImageList* images, int imageIndex);
+    ~Action() override;
+
+    std::function<void()> OnExecute;
+    std::function<void()> OnUpdate;
+
+    QString hint() const { return statusTip(); }
+    int imageIndex() const { return imageIndex_; }
+    void setImageIndex(int index);
+
+    // Runs every update handler now; the program does this whenever it is idle.
+    static void updateAll();
+
+private:
+    const ImageList* images_;
+    int imageIndex_;
+};
+
+// Makes the button show the action: enabled state, image and text follow it, a click executes it.
+// ownText replaces the action's text on this button.
+void showAction(QAbstractButton* button, Action* action, const QString& ownText = QString());
+
+}  // namespace framework

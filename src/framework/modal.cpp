@@ -1,0 +1,50 @@
+#include "framework/modal.h"
+
+namespace framework {
+
+namespace modalTest {
+
+namespace {
+struct State {
+    bool enabled = false;
+    QList<int> answers;
+    QList<ShownBox> shown;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void enable(bool on) {
+    state() = State{};
+    state().enabled = on;
+}
+
+void answerNext(int result) { state().answers.append(result); }
+
+QList<ShownBox>& shown() { return state().shown; }
+
+std::optional<int> intercept(const QString& caption, const QStringList& lines, int height) {
+    if (!state().enabled)
+        return std::nullopt;
+    state().shown.append({caption, lines, height});
+    return state().answers.isEmpty() ? mrCancel : state().answers.takeFirst();
+}
+
+}  // namespace modalTest
+
+int ModalForm::showModal() {
+    FormShow();
+    int result = 0;
+    if (auto answer = modalTest::intercept(windowTitle(), shownLines(), frameGeometry().height()))
+        result = *answer;
+    else
+        result = exec();
+    FormClose();
+    return result;
+}
+
+void ModalForm::reject() { done(mrCancel); }
+
+}  // namespace framework

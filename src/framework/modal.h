@@ -1,0 +1,46 @@
+#pragma once
+// Modal windows with the results of the original framework, and the hooks that let tests
+// answer them in advance instead of hanging in a modal loop.
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+namespace framework {
+
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+struct ShownBox {
+    QString caption;
+    QStringList lines;
+    int height = 0;
+};
+
+namespace modalTest {
+// While enabled, a modal window is not shown: it closes at once with the answer told in advance,
+// or with Cancel, and is recorded in shown().
+void enable(bool on);
+void answerNext(int result);
+QList<ShownBox>& shown();
+// Used by modal windows: true when the window was answered here and must not be shown.
+std::optional<int> intercept(const QString& caption, const QStringList& lines, int height);
+}  // namespace modalTest
+
+class ModalForm : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    // The modal show: runs the show step, waits for the window to close, runs the close step.
+    int showModal();
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+protected:
+    // What a test sees of the window.
+    virtual QStringList shownLines() const { return {}; }
+    // The close box and Esc end the window with Cancel.
+    void reject() override;
+};
+
+}  // namespace framework

@@ -1,0 +1,78 @@
+#include "shell/boxForm.h"
+
+#include "framework/widgets.h"
+#include "shell/artwork.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using framework::named;
+
+int boxHeight(int lines, int base) { return 17 * lines + base; }
+
+TBoxForm::TBoxForm(const QString& caption, const QPixmap& symbol, int heightBase) : heightBase_(heightBase) {
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    BilledListe.add(artwork::noGlyph());
+    BilledListe.add(artwork::yesGlyph());
+
+    symbolImage = named(new QLabel(this), "symbolImage");
+    symbolImage->setPixmap(symbol);
+    symbolImage->setFixedSize(symbol.size());
+    Memo = named(new QPlainTextEdit(this), "Memo");
+    Memo->setReadOnly(true);
+    Memo->setFrameShape(QFrame::NoFrame);
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo->setFixedWidth(252);
+    Memo->document()->setDocumentMargin(8);
+    Memo->setFocusPolicy(Qt::NoFocus);
+    Memo->viewport()->setAutoFillBackground(false);
+    Memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+
+    bottomPanel = named(new QWidget(this), "bottomPanel");
+    bottomPanel->setFixedHeight(31);
+    bottomPanel->setAutoFillBackground(true);
+    bottomPanel->setBackgroundRole(QPalette::Button);
+    new QHBoxLayout(bottomPanel);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(16, 12, 8, 4);
+    top->addWidget(symbolImage, 0, Qt::AlignTop);
+    top->addStretch();
+    top->addWidget(Memo);
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(0);
+    all->addLayout(top, 1);
+    all->addWidget(bottomPanel);
+    setFixedSize(324, 156);
+}
+
+QPushButton* TBoxForm::addButton(const char* name, const QString& text, int glyph, int result) {
+    auto* button = named(new QPushButton(text, bottomPanel), name);
+    button->setIcon(BilledListe.icon(glyph));
+    button->setFixedSize(56, 25);
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
+}
+
+void TBoxForm::insertTekst(const QString& tekst) {
+    lines_.append(tekst);
+    Memo->appendPlainText(tekst);
+}
+
+void TBoxForm::FormShow() {
+    // The rule is for the window with its frame; the frame is known once the window was shown.
+    const int frame = frameGeometry().height() - height();
+    setFixedHeight(boxHeight(lineCount(), heightBase_) - frame);
+}
+
+void TBoxForm::FormClose() {
+    lines_.clear();
+    Memo->clear();
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The main window: the lists, the settings tab and the info line. Its member functions are defined
+// in the folder of the subsystem they belong to.
+
+#include "framework/action.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace framework {
+class ListBox;
+}
+
+class Tmainform : public QWidget {
+    Q_OBJECT
+public:
+    Tmainform();
+
+    // Bottom edge
+    QLabel* infoLabel;
+    QWidget* Panel7;
+    QToolButton* visMappeButton;
+    QToolButton* sletFilButton;
+    QLineEdit* filnavnEdit3;
+    QToolButton* infoButton;
+
+    // Left panel
+    QWidget* leftPanel;
+    QTabWidget* Leftbog;
+    QWidget* Side1;  // "Lister"
+    QToolButton* nyListeButton;
+    QLineEdit* ListeEdit;
+    QToolButton* mappeButton;
+    framework::ListBox* listerBox;
+    QToolButton* SpeedButton10;
+    QToolButton* sletButton;
+    QToolButton* loadListefilerButton;
+    QToolButton* SpeedButton7;
+    QToolButton* SpeedButton16;
+    QWidget* Side2;  // "Egenskaber"
+    QToolButton* SpeedButton9;
+    QLineEdit* intervalEdit;
+    QToolButton* SpeedButton6;
+    QCheckBox* visHintsCheck;
+    QCheckBox* visningsCheck;
+    QWidget* Side3;  // "Indfør mapper"
+    QToolButton* SpeedButton15;
+    QLineEdit* ListenavnEdit;
+    QToolButton* openMappeButton;
+    QLineEdit* filnavnEdit2;
+    QLineEdit* mappenavnEdit;
+    QToolButton* SpeedButton5;
+    QLabel* ikonBox2;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton14;
+    QPushButton* closeButton;
+    QWidget* Side4;  // "Skift ikon"
+    QWidget* ikonPanel;
+    QToolButton* SpeedButton11;
+    QToolButton* ButtonUp;
+    QLabel* ikonBox;
+    QToolButton* ButtonNed;
+    QToolButton* SpeedButton8;
+    QToolButton* Button1;
+    QPushButton* closeIkonButton;
+
+    // Right-hand pages
+    QTabWidget* mappeBog;
+    QWidget* mappeBog1;  // "Billedmapper"
+    QLineEdit* mappeEdit;
+    QToolButton* ikonButton;
+    framework::ListBox* ListBox;
+    QWidget* buttonPanel;
+    QToolButton* visButton;
+    QToolButton* SpeedButton12;
+    QToolButton* pilOpButton;
+    QToolButton* SpeedButton13;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton3;
+    QWidget* mappeBog2;  // "Opret billedliste"
+    QLineEdit* listeEdit2;
+    QToolButton* Button2;
+    QPushButton* annullerButton;
+
+    // Non-visual
+    QTimer* Timer;
+    framework::ImageList ActionImageList;
+    framework::ImageList ImageList36;
+
+    framework::Action* aHovedboks;
+    framework::Action* aFullscreen;
+    framework::Action* aInformation;
+    framework::Action* aInterval;
+    framework::Action* aNyListe;
+    framework::Action* aSaveListe;
+    framework::Action* aNyMappe;
+    framework::Action* aInsertMappe;
+    framework::Action* aNyIkon;
+    framework::Action* aChangeIkon;
+    framework::Action* aItemOp;
+    framework::Action* aItemNed;
+    framework::Action* aDeleteElement;
+    framework::Action* aVisMappe;
+    framework::Action* aVisMappeStifinder;
+    framework::Action* aSletElement;
+    framework::Action* aDeleteFil;
+    framework::Action* aPlayAll;
+
+    // Fields
+    bool MapperCreated = false;
+    bool ListeForandret = false;
+    bool nytInterval = false;
+    bool showHints = false;
+    bool opstart = false;
+    QString Brugernavn;
+    QString optFilnavn;
+    QString listeFilnavn;
+    QString HovedMappe;
+    QString ProgramMappe;
+    QString Brugermappe;
+    QString DirMappe;
+    bool derEksistererLister = false;
+    int theIndex = 0;
+    int colIndex = 0;
+    int ikonIndex = 0;
+    bool timerOn = false;
+    bool scaleBilleder = false;
+    bool showBaggrund = false;
+    QString Dir;
+    QString optMappe;
+    int bilW = 0;
+    int bilH = 0;
+
+    // Start and close
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void createMapper();
+    QString GetUserFromWindows();
+    void SetBilledBog();
+    // Both icon previews show ikonIndex.
+    void showIkon();
+
+    // Window operations
+    void aHovedboksExecute();
+    void aFullscreenExecute();
+    void aInformationExecute();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void infoButton01Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildActions();
+    void showHelp(const QString& topic);
+};
+
+extern Tmainform* mainform;

@@ -1,0 +1,52 @@
+#include "shell/start.h"
+
+#include "editing/roterUnit.h"
+#include "editing/sizeUnit.h"
+#include "framework/guard.h"
+#include "help/billedUnit.h"
+#include "shell/infUnit.h"
+#include "shell/main.h"
+#include "shell/spmUnit.h"
+#include "viewer/bilUnit.h"
+
+namespace {
+
+template <class Window>
+void create(Window*& global, const std::function<void(QWidget*)>& created) {
+    global = new Window;
+    if constexpr (requires { global->FormCreate(); })
+        global->FormCreate();
+    if (created)
+        created(global);
+}
+
+template <class Window>
+void destroy(Window*& global) {
+    delete global;
+    global = nullptr;
+}
+
+}  // namespace
+
+void createWindows(const std::function<void(QWidget*)>& created) {
+    create(mainform, created);
+    create(billedform, created);
+    create(bilform, created);
+    create(spmForm, created);
+    create(infForm, created);
+    // Failures met before the information box existed are shown now, once the program runs.
+    framework::setStandardFailureReport([] { infForm->standardFailureReport(); });
+    create(sizeform, created);
+    create(roterform, created);
+}
+
+void destroyWindows() {
+    framework::setStandardFailureReport({});
+    destroy(roterform);
+    destroy(sizeform);
+    destroy(infForm);
+    destroy(spmForm);
+    destroy(bilform);
+    destroy(billedform);
+    destroy(mainform);
+}

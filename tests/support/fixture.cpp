@@ -1,0 +1,43 @@
+#include "support/fixture.h"
+
+#include "platform/platform.h"
+#include "shell/start.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fixture {
+
+Root::Root() {
+    platform::setRootFolder(dir_.path());
+    platform::setLogonLookup([] { return std::optional<QString>(userName); });
+    framework::modalTest::enable(true);
+}
+
+Root::~Root() {
+    if (started_)
+        destroyWindows();
+    framework::modalTest::enable(false);
+    platform::setLogonLookup({});
+    platform::setRootFolder(QString());
+}
+
+void Root::start() {
+    createWindows();
+    started_ = true;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace fixture

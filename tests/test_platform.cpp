@@ -1,0 +1,130 @@
+#include "platform/platform.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void logonNameFallback_data() {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("looked");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("found") << true << "ulv" << "ulv";
+        QTest::newRow("not found") << false << "" << "Brugernavn";
+        QTest::newRow("empty") << true << "" << "Brugernavn";
+        QTest::newRow("254 characters fit") << true << QString(254, 'a') << QString(254, 'a');
+        QTest::newRow("255 do not") << true << QString(255, 'a') << "Brugernavn";
+        QTest::newRow("kept as given") << true << "Søren Ø" << "Søren Ø";
+    }
+    void logonNameFallback() {
+        QFETCH(bool, found);
+        QFETCH(QString, looked);
+        QFETCH(QString, name);
+        QCOMPARE(platform::logonNameOrFallback(found ? std::optional(looked) : std::nullopt), name);
+    }
+
+    void logonNameIsTheRealOneByDefault() {
+        QProcess id;
+        id.start("id", {"-un"});
+        QVERIFY(id.waitForFinished());
+        QCOMPARE(platform::logonName(), QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed());
+        platform::setLogonLookup([] { return std::optional<QString>(); });
+        QCOMPARE(platform::logonName(), QStringLiteral("Brugernavn"));
+        platform::setLogonLookup({});
+    }
+
+    void splitLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("CR") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("no end on last") << "a\r\nb" << QStringList{"a", "b"};
+        QTest::newRow("empty lines") << "\r\n\n\r" << QStringList{"", "", ""};
+        QTest::newRow("mixed") << "a\r\r\nb" << QStringList{"a", "", "b"};
+    }
+    void splitLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(platform::splitLines(text), lines);
+    }
+
+    void decodeText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-8 without mark") << QByteArray("Sk\xc3\xb8n") << "Skøn";
+        QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbfSk\xc3\xb8n") << "Skøn";
+        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfeS\0\xf8\0", 6) << "Sø";
+        QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0S\0\xf8", 6) << "Sø";
+        QTest::newRow("Windows-1252") << QByteArray("Sk\xf8n \x80") << "Skøn €";
+    }
+    void decodeText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(platform::decodeText(bytes), text);
+    }
+
+    void writeAndReadLines() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        platform::writeLines(path, {"Julen 2022", "/billeder/jul", "3"});
+        QCOMPARE(fixture::readFile(path), QByteArray("Julen 2022\r\n/billeder/jul\r\n3\r\n"));
+        QCOMPARE(platform::readLines(path), QStringList({"Julen 2022", "/billeder/jul", "3"}));
+        platform::writeLines(path, {});
+        QCOMPARE(fixture::readFile(path), QByteArray());
+        QVERIFY_THROWS_EXCEPTION(std::exception, platform::readLines(dir.filePath("mangler.txt")));
+        // A folder in the way: the write fails and the folder is left alone.
+        QDir(dir.path()).mkdir("mappe.txt");
+        QVERIFY_THROWS_EXCEPTION(std::exception, platform::writeLines(dir.filePath("mappe.txt"), {"x"}));
+        QVERIFY(platform::folderExists(dir.filePath("mappe.txt")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"liste.txt"}));
+    }
+
+    void copyNeverOverwrites() {
+        QTemporaryDir dir;
+        fixture::writeFile(dir.filePath("a"), "ny");
+        fixture::writeFile(dir.filePath("b"), "gammel");
+        QVERIFY_THROWS_EXCEPTION(std::exception, platform::copyFileNoOverwrite(dir.filePath("a"), dir.filePath("b")));
+        QCOMPARE(fixture::readFile(dir.filePath("b")), QByteArray("gammel"));
+        platform::copyFileNoOverwrite(dir.filePath("a"), dir.filePath("c"));
+        QCOMPARE(fixture::readFile(dir.filePath("c")), QByteArray("ny"));
+    }
+
+    void createFolderWithParents() {
+        QTemporaryDir dir;
+        platform::createFolder(dir.filePath("a/b/c"));
+        QVERIFY(platform::folderExists(dir.filePath("a/b/c")));
+        fixture::writeFile(dir.filePath("fil"), "x");
+        QVERIFY_THROWS_EXCEPTION(std::exception, platform::createFolder(dir.filePath("fil/under")));
+        QVERIFY(!platform::folderExists(dir.filePath("fil")));
+        QVERIFY(platform::fileExists(dir.filePath("fil")));
+    }
+
+    void listFilesInNaturalOrder() {
+        QTemporaryDir dir;
+        for (const char* name : {"b10.jpg", "B2.jpg", "a.png", ".skjult.png", "noter"})
+            fixture::writeFile(dir.filePath(name), "x");
+        QDir(dir.path()).mkdir("ferie.jpg");
+        QVERIFY(QFile::link(dir.filePath("ferie.jpg"), dir.filePath("link-til-mappe")));
+        QVERIFY(QFile::link(dir.filePath("a.png"), dir.filePath("link-til-fil.png")));
+        QVERIFY(QFile::link(dir.filePath("findes-ikke"), dir.filePath("død.png")));
+        // A name the file system holds in bytes that are not UTF-8 cannot be opened by its shown name.
+        const QByteArray bad = QFile::encodeName(dir.path()) + "/d\xe5rlig.png";
+        FILE* f = fopen(bad.constData(), "w");
+        QVERIFY(f);
+        fclose(f);
+        QCOMPARE(platform::listFiles(dir.path()),
+                 QStringList({".skjult.png", "a.png", "B2.jpg", "b10.jpg", "død.png", "link-til-fil.png", "noter"}));
+        unlink(bad.constData());
+        QVERIFY_THROWS_EXCEPTION(std::exception, platform::listFiles(dir.filePath("mangler")));
+    }
+};
+
+KOLIBRA_TEST_MAIN(TestPlatform)
+#include "test_platform.moc"

@@ -1,0 +1,166 @@
+#include "editing/roterUnit.h"
+#include "editing/sizeUnit.h"
+#include "framework/listbox.h"
+#include "framework/widgets.h"
+#include "help/billedUnit.h"
+#include "platform/platform.h"
+#include "shell/infUnit.h"
+#include "shell/main.h"
+#include "shell/spmUnit.h"
+#include "shell/start.h"
+#include "support/fixture.h"
+#include "viewer/bilUnit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+using framework::modalTest::shown;
+
+namespace {
+const QByteArray sample = "Dinoer\r\n/kolibra/Program/Dinoer\r\n20\r\n";
+}
+
+class TestStart : public QObject {
+    Q_OBJECT
+    std::unique_ptr<fixture::Root> root;
+
+private Q_SLOTS:
+    void init() { root = std::make_unique<fixture::Root>(); }
+    void cleanup() { root.reset(); }
+
+    void firstStartLaysOutTheFoldersAndSeedsTheSample() {
+        fixture::writeFile(root->at("Program/Eksempel.txt"), sample);
+        root->start();
+        QCOMPARE(mainform->windowTitle(), "Kolibra: " + fixture::userName);
+        QVERIFY(platform::folderExists(root->lists()));
+        QVERIFY(platform::folderExists(root->options()));
+        QCOMPARE(mainform->DirMappe, root->lists());
+        QCOMPARE(mainform->optFilnavn, root->options() + "/Egenskaber.txt");
+        QVERIFY(!platform::fileExists(mainform->optFilnavn));
+        QCOMPARE(fixture::readFile(root->lists() + "/Eksempel.txt"), sample);
+        QVERIFY(mainform->MapperCreated);
+        QVERIFY(mainform->opstart);
+        QVERIFY(!mainform->Timer->isActive());
+        QVERIFY(shown().isEmpty());
+    }
+
+    void withoutTheInstalledSampleNothingIsCopied() {
+        root->start();
+        QVERIFY(!mainform->MapperCreated);
+        QVERIFY(!QFile::exists(root->lists() + "/Eksempel.txt"));
+        QVERIFY(platform::folderExists(root->at("Program")));
+        QVERIFY(shown().isEmpty());
+    }
+
+    void anExistingOwnSampleStaysUnchanged() {
+        fixture::writeFile(root->at("Program/Eksempel.txt"), sample);
+        fixture::writeFile(root->lists() + "/Eksempel.txt", "Min egen\r\n/mine\r\n1\r\n");
+        root->start();
+        QVERIFY(mainform->MapperCreated);
+        QCOMPARE(fixture::readFile(root->lists() + "/Eksempel.txt"), QByteArray("Min egen\r\n/mine\r\n1\r\n"));
+    }
+
+    void theUserNameFallsBack() {
+        platform::setLogonLookup([] { return std::optional<QString>(); });
+        root->start();
+        QCOMPARE(mainform->windowTitle(), QStringLiteral("Kolibra: Brugernavn"));
+        QVERIFY(platform::folderExists(root->at("Brugernavn/Dirmappe")));
+        QVERIFY(platform::folderExists(root->at("Brugernavn/Opmappe")));
+    }
+
+    void windowsAreCreatedInOrderWithTheirReferences() {
+        QStringList order;
+        createWindows([&](QWidget* window) {
+            order << window->objectName();
+            // A window's own reference is set when its step has run; those after it are still empty.
+            const QList<QWidget*> globals = {mainform, billedform, bilform, spmForm, infForm, sizeform, roterform};
+            QCOMPARE(globals.indexOf(window), order.size() - 1);
+            for (qsizetype later = order.size(); later < globals.size(); ++later)
+                QCOMPARE(globals[later], nullptr);
+        });
+        QCOMPARE(order, QStringList({"mainform", "billedform", "bilform", "spmForm", "infForm", "sizeform", "roterform"}));
+        const QStringList captions = {billedform->windowTitle(), bilform->windowTitle(), spmForm->windowTitle(),
+                                      infForm->windowTitle(), sizeform->windowTitle(), roterform->windowTitle()};
+        QCOMPARE(captions, QStringList({"Information", "Billedfremviser", "Spørgsmål", "Information",
+                                        "Tilpas størrelse", "Roter billede"}));
+        for (QWidget* hidden : {static_cast<QWidget*>(billedform), static_cast<QWidget*>(bilform)})
+            QVERIFY(!hidden->isVisible());
+        destroyWindows();
+        QCOMPARE(mainform, nullptr);
+    }
+
+    void firstShowHidesTheFolderTabsOnce() {
+        root->start();
+        mainform->Leftbog->setCurrentWidget(mainform->Side2);
+        mainform->show();
+        QVERIFY(!mainform->opstart);
+        QVERIFY(!framework::tabShown(mainform->Leftbog, mainform->Side3));
+        QVERIFY(!framework::tabShown(mainform->Leftbog, mainform->Side4));
+        QCOMPARE(mainform->Leftbog->currentWidget(), mainform->Side1);
+        // Later shows do nothing here.
+        framework::setTabShown(mainform->Leftbog, mainform->Side3, true);
+        mainform->aHovedboks->trigger();
+        QVERIFY(!mainform->isVisible());
+        mainform->aHovedboks->trigger();
+        QVERIFY(mainform->isVisible());
+        QVERIFY(framework::tabShown(mainform->Leftbog, mainform->Side3));
+    }
+
+    void aFailedStartStepSkipsTheFirstShow() {
+        // A file where the root folder belongs: no folder can be laid out.
+        fixture::writeFile(root->at("fil"), "x");
+        platform::setRootFolder(root->at("fil"));
+        root->start();
+        QCOMPARE(mainform->windowTitle(), "Kolibra: " + fixture::userName);
+        QCOMPARE(mainform->HovedMappe, root->at("fil"));
+        QVERIFY(mainform->ProgramMappe.isEmpty());
+        QVERIFY(mainform->DirMappe.isEmpty());
+        // The report waits for the information box and the running program.
+        QVERIFY(shown().isEmpty());
+        QTRY_COMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].lines, QStringList({"Vi beklager!", "Der opstod en ukendt fejl."}));
+        QVERIFY(mainform->opstart);
+    }
+
+    void billedBogFollowsTheLists() {
+        root->start();
+        QCOMPARE(mainform->mappeBog->currentWidget(), mainform->mappeBog2);
+        QVERIFY(!framework::tabShown(mainform->mappeBog, mainform->mappeBog1));
+        mainform->derEksistererLister = true;
+        mainform->SetBilledBog();
+        QCOMPARE(mainform->mappeBog->currentIndex(), 0);
+        QVERIFY(!framework::tabShown(mainform->mappeBog, mainform->mappeBog2));
+    }
+
+    void fullscreenSwitchesTheViewer() {
+        root->start();
+        mainform->aFullscreen->trigger();
+        QVERIFY(bilform->windowState() & Qt::WindowFullScreen);
+        QVERIFY(!(mainform->windowState() & Qt::WindowFullScreen));
+        mainform->aFullscreen->trigger();
+        QVERIFY(!(bilform->windowState() & Qt::WindowFullScreen));
+    }
+
+    void helpButtonsShowTheHelpWindow() {
+        root->start();
+        mainform->show();
+        mainform->aInformation->trigger();
+        QVERIFY(billedform->isVisible());
+    }
+
+    void theActionsOfTheMainWindow() {
+        root->start();
+        QCOMPARE(mainform->findChildren<framework::Action*>().size(), 18);
+        QCOMPARE(mainform->aHovedboks->shortcuts(), QList<QKeySequence>({Qt::Key_F2, QKeySequence("Ctrl+H")}));
+        QCOMPARE(mainform->aPlayAll->hint(), QStringLiteral("Afspil alle mapper i valgte liste som diashow: Ctrl+A"));
+        QCOMPARE(mainform->ImageList36.count(), 21);
+        QCOMPARE(mainform->ikonBox->pixmap().size(), QSize(36, 36));
+        QCOMPARE(mainform->findChild<QLineEdit*>("ListeEdit")->placeholderText(), QStringLiteral("Listenavn"));
+        QCOMPARE(mainform->intervalEdit->text(), QStringLiteral("5"));
+    }
+};
+
+KOLIBRA_TEST_MAIN(TestStart)
+#include "test_start.moc"
