@@ -270,7 +270,7 @@ void Tmainform::buildLayout() {
     annullerButton = named(new QPushButton(QStringLiteral("Annuller"), mappeBog2), "annullerButton");
     annullerButton->setStatusTip(QStringLiteral("Annuller"));
     auto* page2 = new QVBoxLayout(mappeBog2);
-    page2->addWidget(label(QStringLiteral("Indfør et listenavn og tryk Enter eller Gem.")));
+    page2->addWidget(label(QStringLiteral("Indfør et listenavn og tryk Enter eller Gem."), true));
     page2->addLayout(row({listeEdit2, Button2}));
     page2->addWidget(label(QStringLiteral("En billedliste er kontainer for billedmapper.  Hver billedliste skal have sit eget unikke navn. "), true));
     page2->addWidget(label(QStringLiteral("Et listenavn kan være \"Begivenheder\" og få indført mapper som  \"Julen 2022\" og \"Sommerferien 2021\"."), true));
