@@ -147,7 +147,7 @@ void Tmainform::buildLayout() {
     sletButton = actionButton(Side1, "sletButton", aSletElement);
     loadListefilerButton = toolButton(Side1, "loadListefilerButton");
     loadListefilerButton->setIcon(ActionImageList.icon(17));
-    SpeedButton7 = actionButton(Side1, "SpeedButton7", aPlayAll, QString());
+    SpeedButton7 = actionButton(Side1, "SpeedButton7", aPlayAll);
     SpeedButton7->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton16 = actionButton(Side1, "SpeedButton16", aSaveListe, QStringLiteral("Gem listen"));
     auto* side1 = new QVBoxLayout(Side1);
@@ -228,6 +228,7 @@ void Tmainform::buildLayout() {
     SpeedButton8 = actionButton(ikonPanel, "SpeedButton8", aChangeIkon);
     auto* iconRow = row({SpeedButton11, label(QStringLiteral("Vælg ikon")), ButtonUp, ikonBox, ButtonNed, SpeedButton8, nullptr});
     iconRow->setContentsMargins(0, 0, 0, 0);
+    iconRow->setSpacing(2);
     ikonPanel->setLayout(iconRow);
     Button1 = actionButton(Side4, "Button1", aSaveListe);
     closeIkonButton = named(new QPushButton(QStringLiteral("Luk"), Side4), "closeIkonButton");
@@ -253,6 +254,7 @@ void Tmainform::buildLayout() {
     SpeedButton13 = actionButton(buttonPanel, "SpeedButton13", aItemNed);
     SpeedButton2 = actionButton(buttonPanel, "SpeedButton2", aDeleteElement);
     SpeedButton1 = actionButton(buttonPanel, "SpeedButton1", aPlayAll);
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton3 = actionButton(buttonPanel, "SpeedButton3", aVisMappe);
     auto* bar = row({visButton, SpeedButton12, pilOpButton, SpeedButton13, SpeedButton2, nullptr, SpeedButton1, SpeedButton3});
     bar->setContentsMargins(0, 0, 0, 0);
