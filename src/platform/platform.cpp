@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <climits>
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -68,6 +69,11 @@ void setLogonLookup(std::function<std::optional<QString>()> lookup) { logonLooku
 bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+bool isFileName(const QString& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains(QChar(0)) &&
+           QFile::encodeName(name).size() <= NAME_MAX;
+}
 
 QString folderOf(const QString& path) {
     const qsizetype cut = path.lastIndexOf('/');

@@ -28,6 +28,8 @@ void setLogonLookup(std::function<std::optional<QString>()> lookup);
 // Links are followed.
 bool folderExists(const QString& path);
 bool fileExists(const QString& path);  // a regular file
+// A name that one entry of a folder can have: not empty, no separator, not "." or "..", not too long.
+bool isFileName(const QString& name);
 // The folder part of a path, without the trailing separator.
 QString folderOf(const QString& path);
 

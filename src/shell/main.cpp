@@ -78,6 +78,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     Timer->setInterval(5000);
     buildActions();
     buildLayout();
+    connectLists();
     move(0, 0);
     resize(632, 571);
 }
@@ -311,7 +312,8 @@ void Tmainform::FormCreate() {
             MapperCreated = true;
         }
         visningsCheck->setChecked(scaleBilleder);
-        SetBilledBog();
+        loadListen(listeFilnavn);
+        RegisterFiler(DirMappe);
         showIkon();
         intervalEdit->setText(QString::number(unsigned(Timer->interval()) / 1000));
         nytInterval = false;
@@ -362,12 +364,14 @@ void Tmainform::FormShow() {
 void Tmainform::FormClose() { Timer->stop(); }
 
 void Tmainform::SetBilledBog() {
-    const bool lists = derEksistererLister || platform::fileExists(listeFilnavn);
-    QWidget* shown = lists ? mappeBog1 : mappeBog2;
+    showBilledBogPage(derEksistererLister || platform::fileExists(listeFilnavn) ? mappeBog1 : mappeBog2);
+}
+
+void Tmainform::showBilledBogPage(QWidget* page) {
     // Show the page before hiding the other, so the selection never lands on a hidden tab.
-    framework::setTabShown(mappeBog, shown, true);
-    mappeBog->setCurrentWidget(shown);
-    framework::setTabShown(mappeBog, lists ? mappeBog2 : mappeBog1, false);
+    framework::setTabShown(mappeBog, page, true);
+    mappeBog->setCurrentWidget(page);
+    framework::setTabShown(mappeBog, page == mappeBog1 ? mappeBog2 : mappeBog1, false);
 }
 
 void Tmainform::aHovedboksExecute() { setVisible(!isVisible()); }

@@ -8,7 +8,9 @@
 
 class QCheckBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -146,6 +148,8 @@ public:
     void createMapper();
     QString GetUserFromWindows();
     void SetBilledBog();
+    // Shows page (mappeBog1 or mappeBog2) of mappeBog and selects it; the other page is hidden.
+    void showBilledBogPage(QWidget* page);
     // Both icon previews show ikonIndex.
     void showIkon();
 
@@ -158,6 +162,22 @@ public:
     void SpeedButton11Click();
     void SpeedButton12Click();
     void infoButton01Click();
+
+    // Lists
+    void connectLists();  // the handlers of the lists' actions and controls
+    void RegisterFiler(const QString& aDir);
+    void InsertItem(const QString& aTekst);
+    void loadListen(const QString& aFilename);
+    void aSaveListeExecute();
+    void aSaveListeUpdate();
+    void aNyListeExecute();
+    void listerBoxItemClick(QListWidgetItem* Item);
+    void listerBoxDblClick();
+    void loadListefilerButtonClick();
+    void annullerButtonClick();
+    void listeEdit2ChangeTracking();
+    void listeEdit2Change();
+    void listeEdit2KeyDown(const QKeyEvent& Key);
 
 protected:
     void showEvent(QShowEvent* event) override;
