@@ -19,8 +19,8 @@ using framework::modalTest::shown;
 namespace {
 
 const QStringList standardFailure = {"Vi beklager!", "Der opstod en ukendt fejl."};
-const QStringList unusableName = {"Listenavnet kan ikke bruges.",
-                                  "Et listenavn må ikke være tomt, for langt eller indeholde tegnet /."};
+const QStringList unusableName = {"Listenavnet kan ikke bruges.", "Et listenavn må ikke være tomt,",
+                                  "for langt eller indeholde tegnet /."};
 
 QStringList texts(const QListWidget* box) {
     QStringList result;
@@ -310,8 +310,8 @@ private Q_SLOTS:
         mainform->aSaveListeExecute();
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].caption, QStringLiteral("Spørgsmål"));
-        QCOMPARE(shown()[0].lines, QStringList({"Der findes allerede en liste med navnet Ferie.",
-                                                "Skal den erstattes af den nye liste?"}));
+        QCOMPARE(shown()[0].lines,
+                 QStringList({"Listen findes allerede:", "Ferie", "Skal den erstattes af den nye liste?"}));
         QCOMPARE(fixture::readFile(listPath("Ferie")), ferie);
         QVERIFY(mainform->listeFilnavn.isEmpty());
         // The close box counts as no.

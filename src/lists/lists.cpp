@@ -83,14 +83,14 @@ void Tmainform::aSaveListeExecute() {
     framework::guard([this] {
         const QString name = ListeEdit->text();
         if (!listFile::usableName(name)) {
-            inform({QStringLiteral("Listenavnet kan ikke bruges."),
-                    QStringLiteral("Et listenavn må ikke være tomt, for langt eller indeholde tegnet /.")});
+            inform({QStringLiteral("Listenavnet kan ikke bruges."), QStringLiteral("Et listenavn må ikke være tomt,"),
+                    QStringLiteral("for langt eller indeholde tegnet /.")});
             return;
         }
         // Saving over another list than the one in use (a new list under a name already taken) asks first.
         const QString target = listFile::path(DirMappe, name);
         if (target != listeFilnavn && platform::fileExists(target) &&
-            !askYes({QStringLiteral("Der findes allerede en liste med navnet ") + name + ".",
+            !askYes({QStringLiteral("Listen findes allerede:"), name,
                      QStringLiteral("Skal den erstattes af den nye liste?")}))
             return;
         Timer->stop();
