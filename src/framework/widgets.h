@@ -1,8 +1,11 @@
 #pragma once
 // Small pieces the windows need of controls that Qt spells differently.
 
+#include <QRect>
 #include <QString>
+#include <functional>
 
+class QObject;
 class QTabWidget;
 class QWidget;
 
@@ -14,6 +17,15 @@ bool tabShown(QTabWidget* tabs, QWidget* page);
 
 // Pop-up tool-tips never show in this window (explanations go elsewhere).
 void suppressToolTips(QWidget* window);
+
+// A window's place as the user sees it: the outer frame, title bar and borders included.
+QRect outerGeometry(const QWidget* window);
+// Places a window by its outer frame. The window system frames a window only once it is shown, so
+// until then the outer size is kept for the frame it will get.
+void setOuterGeometry(QWidget* window, const QRect& outer);
+
+// Calls handler(key, text) for every key pressed in the control, before the control sees it.
+void onKeyDown(QWidget* control, const std::function<void(int key, const QString& text)>& handler);
 
 }  // namespace framework
 
