@@ -158,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(mainform->ImageList36.count(), 21);
         QCOMPARE(mainform->ikonBox->pixmap().size(), QSize(36, 36));
         QCOMPARE(mainform->findChild<QLineEdit*>("ListeEdit")->placeholderText(), QStringLiteral("Listenavn"));
-        QCOMPARE(mainform->intervalEdit->text(), QStringLiteral("5"));
+        QCOMPARE(mainform->intervalEdit->text(), QStringLiteral("10"));
     }
 };
 

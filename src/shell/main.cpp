@@ -79,6 +79,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     buildActions();
     buildLayout();
     connectLists();
+    connectSettings();
     move(0, 0);
     resize(632, 571);
 }
@@ -303,6 +304,7 @@ void Tmainform::FormCreate() {
     ListeForandret = false;
     framework::guard([this] {
         createMapper();
+        HentOpt();
         // A user's own sample list is never overwritten; a copy that fails is tried again next start.
         const QString sample = ProgramMappe + platform::sep + "Eksempel.txt";
         if (!MapperCreated && !DirMappe.isEmpty() && platform::fileExists(sample)) {
@@ -361,7 +363,10 @@ void Tmainform::FormShow() {
     }
 }
 
-void Tmainform::FormClose() { Timer->stop(); }
+void Tmainform::FormClose() {
+    Timer->stop();
+    GemOpt();
+}
 
 void Tmainform::SetBilledBog() {
     showBilledBogPage(derEksistererLister || platform::fileExists(listeFilnavn) ? mappeBog1 : mappeBog2);

@@ -153,6 +153,17 @@ public:
     // Both icon previews show ikonIndex.
     void showIkon();
 
+    // Settings
+    void HentOpt();
+    void defaultOpt();
+    void GemOpt();
+    void connectSettings();
+    void intervalEditKeyDown(int key, const QString& text);
+    void aIntervalExecute();
+    void aIntervalUpdate();
+    void visHintsCheck2Change();
+    void visningsCheck2Change();
+
     // Window operations
     void aHovedboksExecute();
     void aFullscreenExecute();
