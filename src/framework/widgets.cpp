@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QSet>
 #include <QTabWidget>
 
@@ -40,37 +41,61 @@ void suppressToolTips(QWidget* window) {
 
 namespace {
 
+// Qt's own idea of a window's frame is only refreshed when the window moves or changes size; the
+// window system's is always current.
 QMargins frameMargins(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible())
+        return handle->frameMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
 }
 
-// Waits until the window system has framed the window, then fits the inside to the outer size.
-class OuterSizeKeeper : public QObject {
+// Places the frame once the window system has framed the shown window. Before that Qt cannot know
+// the frame, and it loses a frame position asked earlier when the layout grows the window at show.
+class FramePlacer : public QObject {
 public:
-    OuterSizeKeeper(QWidget* window, QSize outer) : QObject(window), window_(window), outer_(outer) {
-        setObjectName(QStringLiteral("OuterSizeKeeper"));
+    FramePlacer(QWidget* window, const QRect& outer) : QObject(window), window_(window), outer_(outer) {
+        setObjectName(QStringLiteral("FramePlacer"));
         window->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* event) override {
-        const auto type = event->type();
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
-            const QMargins frame = frameMargins(window_);
-            if (!frame.isNull()) {
-                window_->removeEventFilter(this);
-                window_->resize(outer_.shrunkBy(frame));
-                deleteLater();
-            }
-        }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QWindow* handle = window_->windowHandle();
+        if (watched == window_ && event->type() == QEvent::Show && handle)
+            handle->installEventFilter(this);
+        else if (watched == handle && event->type() == QEvent::Expose && !frameMargins(window_).isNull())
+            place();
         return false;
     }
 
 private:
+    void place() {
+        window_->removeEventFilter(this);
+        window_->windowHandle()->removeEventFilter(this);
+        window_->setGeometry(outer_ - frameMargins(window_));
+        deleteLater();
+    }
     QWidget* window_;
-    QSize outer_;
+    QRect outer_;
 };
+
+}  // namespace
+
+QRect outerGeometry(const QWidget* window) { return window->geometry() + frameMargins(window); }
+
+void setOuterGeometry(QWidget* window, const QRect& outer) {
+    delete window->findChild<FramePlacer*>(QStringLiteral("FramePlacer"), Qt::FindDirectChildrenOnly);
+    if (window->isVisible()) {
+        window->setGeometry(outer - frameMargins(window));
+        return;
+    }
+    window->move(outer.topLeft());
+    window->resize(outer.size().shrunkBy(frameMargins(window)));
+    new FramePlacer(window, outer);
+}
+
+namespace {
 
 class KeyDownFilter : public QObject {
 public:
@@ -91,17 +116,6 @@ private:
 };
 
 }  // namespace
-
-QRect outerGeometry(const QWidget* window) { return window->frameGeometry(); }
-
-void setOuterGeometry(QWidget* window, const QRect& outer) {
-    delete window->findChild<OuterSizeKeeper*>(QStringLiteral("OuterSizeKeeper"), Qt::FindDirectChildrenOnly);
-    const QMargins frame = frameMargins(window);
-    window->move(outer.topLeft());
-    window->resize(outer.size().shrunkBy(frame));
-    if (frame.isNull())
-        new OuterSizeKeeper(window, outer.size());
-}
 
 void onKeyDown(QWidget* control, const std::function<void(int key, const QString& text)>& handler) {
     new KeyDownFilter(control, handler);

@@ -21,7 +21,7 @@ void suppressToolTips(QWidget* window);
 // A window's place as the user sees it: the outer frame, title bar and borders included.
 QRect outerGeometry(const QWidget* window);
 // Places a window by its outer frame. The window system frames a window only once it is shown, so
-// until then the outer size is kept for the frame it will get.
+// until then the place is kept for the frame it will get.
 void setOuterGeometry(QWidget* window, const QRect& outer);
 
 // Calls handler(key, text) for every key pressed in the control, before the control sees it.
