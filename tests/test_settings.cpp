@@ -171,8 +171,9 @@ private Q_SLOTS:
         QTest::newRow("CR") << ownLines.join("\r").toUtf8();
         QTest::newRow("LF") << (ownLines.join("\n") + "\n").toUtf8();
         QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF" + crlf(ownLines);
-        QTest::newRow("UTF-16 LE") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text));
-        QTest::newRow("UTF-16 BE") << QByteArray(QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom)(text));
+        const auto bom = QStringEncoder::Flag::WriteBom;
+        QTest::newRow("UTF-16 LE") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, bom)(text));
+        QTest::newRow("UTF-16 BE") << QByteArray(QStringEncoder(QStringEncoder::Utf16BE, bom)(text));
         QTest::newRow("Windows-1252") << QByteArray(QStringEncoder("windows-1252")(text));
     }
     void aFileComesBackAsItWasRead() {
@@ -221,20 +222,23 @@ private Q_SLOTS:
         QCOMPARE(mainform->bilW, 0);
     }
 
-    void anIntervalOfZeroIsKept() {
-        QStringList lines = ownLines;
-        lines[3] = "0";
-        startWith(crlf(lines));
-        QCOMPARE(mainform->Timer->interval(), 0);
-        QCOMPARE(mainform->intervalEdit->text(), "0");
+    void theIntervalRead_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("0 is kept") << "0" << 0 << "0";
+        QTest::newRow("whole seconds") << "2500" << 2500 << "2";
+        QTest::newRow("beyond the timer, its longest") << "-1" << 2147483647 << "2147483";
     }
-
-    void anIntervalBeyondTheTimerIsItsLongest() {
+    void theIntervalRead() {
+        QFETCH(QString, line);
+        QFETCH(int, interval);
+        QFETCH(QString, field);
         QStringList lines = ownLines;
-        lines[3] = "-1";
+        lines[3] = line;
         startWith(crlf(lines));
-        QCOMPARE(mainform->Timer->interval(), 2147483647);
-        QCOMPARE(mainform->intervalEdit->text(), "2147483");
+        QCOMPARE(mainform->Timer->interval(), interval);
+        QCOMPARE(mainform->intervalEdit->text(), field);
     }
 
     void aPlaceOutsideEveryScreenComesBack() {

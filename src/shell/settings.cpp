@@ -25,10 +25,10 @@ using Field = std::variant<QString Values::*, bool Values::*, int Values::*, qui
 
 // The lines of the file, in order.
 const Field fields[lineCount] = {
-    &Values::Dir,        &Values::listeFilnavn, &Values::MapperCreated,  &Values::interval,     &Values::timerOn,
-    &Values::ikonIndex,  &Values::scaleBilleder, &Values::colIndex,      &Values::showHints,    &Values::left,
-    &Values::top,        &Values::width,        &Values::height,         &Values::leftPanelShown, &Values::showBaggrund,
-    &Values::bilW,       &Values::bilH,
+    &Values::Dir,       &Values::listeFilnavn,  &Values::MapperCreated, &Values::interval,       &Values::timerOn,
+    &Values::ikonIndex, &Values::scaleBilleder, &Values::colIndex,      &Values::showHints,      &Values::left,
+    &Values::top,       &Values::width,         &Values::height,        &Values::leftPanelShown, &Values::showBaggrund,
+    &Values::bilW,      &Values::bilH,
 };
 
 void take(QString& value, const QString& line) { value = line; }
@@ -89,7 +89,8 @@ QStringList toLines(const Values& values) {
 quint32 intervalMilliseconds(const QString& seconds) {
     const qint64 ms = qint64(framework::strToInt(seconds)) * 1000;
     if (ms < 0 || ms > std::numeric_limits<quint32>::max())
-        throw std::runtime_error(QStringLiteral("%1 sekunder kan ikke bruges som tidsinterval.").arg(seconds).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 sekunder kan ikke bruges som tidsinterval.").arg(seconds).toStdString());
     return quint32(ms);
 }
 
