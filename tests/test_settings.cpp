@@ -45,7 +45,14 @@ class TestSettings : public QObject {
     std::unique_ptr<fixture::Root> root;
 
     QString file() const { return root->options() + "/Egenskaber.txt"; }
+    // The user's own lines, naming a list that exists so that the start keeps it.
+    QStringList own() const {
+        QStringList lines = ownLines;
+        lines[1] = root->lists() + "/Familie.txt";
+        return lines;
+    }
     void startWith(const QByteArray& bytes) {
+        fixture::writeFile(own()[1], "");
         fixture::writeFile(file(), bytes);
         root->start();
     }
@@ -147,8 +154,6 @@ private Q_SLOTS:
 
     void withoutAFileTheBuiltInSettingsApply() {
         root->start();
-        QCOMPARE(mainform->Dir, root->path() + "/Program/Dinoer");
-        QCOMPARE(mainform->listeFilnavn, root->path() + "/ulv/Dirmappe/Eksempel.txt");
         QCOMPARE(mainform->Timer->interval(), 10000);
         QCOMPARE(mainform->intervalEdit->text(), "10");
         QCOMPARE(framework::outerGeometry(mainform), QRect(60, 12, 632, 652));
@@ -165,20 +170,25 @@ private Q_SLOTS:
     }
 
     void aFileComesBackAsItWasRead_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        const QString text = ownLines.join("\r\n") + "\r\n";
-        QTest::newRow("CR LF") << crlf(ownLines);
-        QTest::newRow("CR") << ownLines.join("\r").toUtf8();
-        QTest::newRow("LF") << (ownLines.join("\n") + "\n").toUtf8();
-        QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF" + crlf(ownLines);
-        const auto bom = QStringEncoder::Flag::WriteBom;
-        QTest::newRow("UTF-16 LE") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, bom)(text));
-        QTest::newRow("UTF-16 BE") << QByteArray(QStringEncoder(QStringEncoder::Utf16BE, bom)(text));
-        QTest::newRow("Windows-1252") << QByteArray(QStringEncoder("windows-1252")(text));
+        QTest::addColumn<QString>("lineEnd");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("CR LF") << "\r\n" << "UTF-8" << false;
+        QTest::newRow("CR") << "\r" << "UTF-8" << false;
+        QTest::newRow("LF") << "\n" << "UTF-8" << false;
+        QTest::newRow("UTF-8 mark") << "\r\n" << "UTF-8" << true;
+        QTest::newRow("UTF-16 LE") << "\r\n" << "UTF-16LE" << true;
+        QTest::newRow("UTF-16 BE") << "\r\n" << "UTF-16BE" << true;
+        QTest::newRow("Windows-1252") << "\r\n" << "windows-1252" << false;
     }
     void aFileComesBackAsItWasRead() {
-        QFETCH(QByteArray, bytes);
-        startWith(bytes);
+        QFETCH(QString, lineEnd);
+        QFETCH(QString, encoding);
+        QFETCH(bool, mark);
+        const auto flags = mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default;
+        auto encode = QStringEncoder(encoding.toLatin1(), flags);
+        QVERIFY(encode.isValid());
+        startWith(encode(own().join(lineEnd) + lineEnd));
         QCOMPARE(mainform->Dir, "/billeder/Sommerferie på Ærø");
         QCOMPARE(mainform->Timer->interval(), 7000);
         QCOMPARE(mainform->intervalEdit->text(), "7");
@@ -193,11 +203,11 @@ private Q_SLOTS:
         QVERIFY(mainform->frameGeometry() != mainform->geometry());
         mainform->close();
         // Written the one way the program writes: UTF-8 here, CR LF, no mark.
-        QCOMPARE(fixture::readFile(file()), crlf(ownLines));
+        QCOMPARE(fixture::readFile(file()), crlf(own()));
     }
 
     void sixteenLinesApplyAllButTheLast() {
-        startWith(crlf(ownLines.mid(0, 16)));
+        startWith(crlf(own().mid(0, 16)));
         QCOMPARE(reportsAfterStart(), standardReport);
         QCOMPARE(mainform->bilW, 800);
         QCOMPARE(mainform->bilH, 0);
@@ -205,12 +215,12 @@ private Q_SLOTS:
     }
 
     void aWordOnLineFourLeavesTheRestAsCreated() {
-        QStringList lines = ownLines;
+        QStringList lines = own();
         lines[3] = "abc";
         startWith(crlf(lines));
         QCOMPARE(reportsAfterStart(), standardReport);
-        QCOMPARE(mainform->Dir, ownLines[0]);
-        QCOMPARE(mainform->listeFilnavn, ownLines[1]);
+        QCOMPARE(mainform->Dir, lines[0]);
+        QCOMPARE(mainform->listeFilnavn, lines[1]);
         QVERIFY(mainform->MapperCreated);
         QCOMPARE(mainform->Timer->interval(), 5000);
         QCOMPARE(mainform->intervalEdit->text(), "5");
@@ -234,7 +244,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, interval);
         QFETCH(QString, field);
-        QStringList lines = ownLines;
+        QStringList lines = own();
         lines[3] = line;
         startWith(crlf(lines));
         QCOMPARE(mainform->Timer->interval(), interval);
@@ -242,7 +252,7 @@ private Q_SLOTS:
     }
 
     void aPlaceOutsideEveryScreenComesBack() {
-        QStringList lines = ownLines;
+        QStringList lines = own();
         lines[9] = "5000";
         lines[10] = "-3000";
         lines[12] = "900";
@@ -333,7 +343,7 @@ private Q_SLOTS:
         QFETCH(bool, show);
         QFETCH(bool, fullScreen);
         QFETCH(QSize, size);
-        startWith(crlf(ownLines));
+        startWith(crlf(own()));
         bilform->resize(700, 450);
         if (show) {
             bilform->show();

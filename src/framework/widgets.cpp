@@ -1,13 +1,10 @@
 #include "framework/widgets.h"
 
-#include "framework/guard.h"
-
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QWindow>
 #include <QSet>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace framework {
 
@@ -93,32 +90,6 @@ void setOuterGeometry(QWidget* window, const QRect& outer) {
     window->move(outer.topLeft());
     window->resize(outer.size().shrunkBy(frameMargins(window)));
     new FramePlacer(window, outer);
-}
-
-namespace {
-
-class KeyDownFilter : public QObject {
-public:
-    KeyDownFilter(QWidget* control, const std::function<void(int, const QString&)>& handler)
-        : QObject(control), handler_(handler) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            runSafely([&] { handler_(key->key(), key->text()); });
-        }
-        return false;
-    }
-
-private:
-    std::function<void(int, const QString&)> handler_;
-};
-
-}  // namespace
-
-void onKeyDown(QWidget* control, const std::function<void(int key, const QString& text)>& handler) {
-    new KeyDownFilter(control, handler);
 }
 
 }  // namespace framework

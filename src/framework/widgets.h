@@ -3,9 +3,7 @@
 
 #include <QRect>
 #include <QString>
-#include <functional>
 
-class QObject;
 class QTabWidget;
 class QWidget;
 
@@ -23,9 +21,6 @@ QRect outerGeometry(const QWidget* window);
 // Places a window by its outer frame. The window system frames a window only once it is shown, so
 // until then the place is kept for the frame it will get.
 void setOuterGeometry(QWidget* window, const QRect& outer);
-
-// Calls handler(key, text) for every key pressed in the control, before the control sees it.
-void onKeyDown(QWidget* control, const std::function<void(int key, const QString& text)>& handler);
 
 }  // namespace framework
 

@@ -158,7 +158,7 @@ public:
     void defaultOpt();
     void GemOpt();
     void connectSettings();
-    void intervalEditKeyDown(int key, const QString& text);
+    void intervalEditKeyDown(const QKeyEvent& Key);
     void aIntervalExecute();
     void aIntervalUpdate();
     void visHintsCheck2Change();

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "framework/edit.h"
 #include "framework/guard.h"
 #include "framework/numbers.h"
 #include "framework/widgets.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -210,13 +212,14 @@ void Tmainform::GemOpt() {
 void Tmainform::connectSettings() {
     aInterval->OnExecute = [this] { aIntervalExecute(); };
     aInterval->OnUpdate = [this] { aIntervalUpdate(); };
-    framework::onKeyDown(intervalEdit, [this](int key, const QString& text) { intervalEditKeyDown(key, text); });
+    (new framework::EditEvents(intervalEdit))->OnKeyDown = [this](const QKeyEvent& key) { intervalEditKeyDown(key); };
     framework::onSignal(visHintsCheck, &QCheckBox::toggled, this, [this] { visHintsCheck2Change(); });
     framework::onSignal(visningsCheck, &QCheckBox::toggled, this, [this] { visningsCheck2Change(); });
 }
 
-void Tmainform::intervalEditKeyDown(int key, const QString& text) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+void Tmainform::intervalEditKeyDown(const QKeyEvent& Key) {
+    const QString text = Key.text();
+    if (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter) {
         if (nytInterval)
             framework::guard([this] { applyInterval(*this); });
     } else if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
