@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QMenu>
 #include <QWidget>
 
 namespace framework {
@@ -79,6 +80,18 @@ void showAction(QAbstractButton* button, Action* action, const QString& ownText)
     QObject::connect(action, &QAction::changed, button, follow);
     QObject::connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
     follow();
+}
+
+QAction* addMenuItem(QMenu* menu, Action* action, const QString& ownText) {
+    QAction* item = menu->addAction(ownText);
+    auto follow = [item, action] {
+        item->setEnabled(action->isEnabled());
+        item->setIcon(action->icon());
+    };
+    QObject::connect(action, &QAction::changed, item, follow);
+    QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+    follow();
+    return item;
 }
 
 }  // namespace framework

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QMenu;
 
 namespace framework {
 
@@ -54,5 +55,7 @@ private:
 // Makes the button show the action: enabled state, image and text follow it, a click executes it.
 // ownText replaces the action's text on this button.
 void showAction(QAbstractButton* button, Action* action, const QString& ownText = QString());
+// A menu item with its own text that shows the action otherwise, as showAction does for a button.
+QAction* addMenuItem(QMenu* menu, Action* action, const QString& ownText);
 
 }  // namespace framework

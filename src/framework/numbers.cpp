@@ -1,5 +1,10 @@
 #include "framework/numbers.h"
 
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -27,6 +32,39 @@ int strToInt(const QString& text) {
             return fail();
     }
     return int(negative ? -value : value);
+}
+
+
+QString floatToStr(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    // The 15 significant digits and the decimal exponent, rounded once.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    QString digits = QString::fromLatin1(buffer, 1) + QString::fromLatin1(buffer + 2, 14);
+    const int exponent = std::atoi(buffer + 17);
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+
+    const QString point = QLocale().decimalPoint();
+    QString text;
+    if (exponent < -5 || exponent >= 15) {
+        text = digits.left(1);
+        if (digits.size() > 1)
+            text += point + digits.mid(1);
+        text += QStringLiteral("E") + QString::number(exponent);
+    } else if (exponent < 0) {
+        text = QStringLiteral("0") + point + QString(-exponent - 1, '0') + digits;
+    } else if (digits.size() <= exponent + 1) {
+        text = digits + QString(exponent + 1 - digits.size(), '0');
+    } else {
+        text = digits.left(exponent + 1) + point + digits.mid(exponent + 1);
+    }
+    return value < 0 ? QStringLiteral("-") + text : text;
 }
 
 }  // namespace framework

@@ -1,5 +1,5 @@
 #pragma once
-// Number texts as the program reads them from its files and fields.
+// Number texts as the program reads them from its files and fields, and shows them.
 
 #include <QString>
 
@@ -8,5 +8,9 @@ namespace framework {
 // A 32-bit signed decimal: an optional sign and digits, nothing else (no blanks). Throws
 // std::runtime_error naming the text when it is no such number or does not fit.
 int strToInt(const QString& text);
+
+// General format: at most 15 significant digits, trailing zeros dropped, the locale's decimal
+// separator; scientific ("1,5E-7") below 0.00001 and from 15 integer digits on.
+QString floatToStr(double value);
 
 }  // namespace framework

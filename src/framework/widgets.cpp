@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSet>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -90,6 +92,17 @@ void setOuterGeometry(QWidget* window, const QRect& outer) {
     window->move(outer.topLeft());
     window->resize(outer.size().shrunkBy(frameMargins(window)));
     new FramePlacer(window, outer);
+}
+
+void ProgressBar::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    if (option.minimum == option.maximum) {
+        option.maximum = option.minimum + 1;
+        option.progress = option.minimum;
+    }
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }
 
 }  // namespace framework

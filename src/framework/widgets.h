@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the windows need of controls that Qt spells differently.
 
+#include <QProgressBar>
 #include <QRect>
 #include <QString>
 
@@ -16,6 +17,15 @@ bool tabShown(QTabWidget* tabs, QWidget* page);
 // Pop-up tool-tips never show in this window (explanations go elsewhere).
 void suppressToolTips(QWidget* window);
 
+// A progress bar whose empty range (maximum 0) shows as empty, not as a busy animation.
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 // A window's place as the user sees it: the outer frame, title bar and borders included.
 QRect outerGeometry(const QWidget* window);
 // Places a window by its outer frame. The window system frames a window only once it is shown, so

@@ -1,0 +1,60 @@
+#include "framework/bitmap.h"
+
+#include "platform/platform.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <stdexcept>
+
+namespace framework {
+
+namespace {
+
+[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+// Qt's JPEG, GIF and BMP decoders hand back what they got of a file that is cut short, filling the
+// rest. A decoder that asks for more once the file is used up, or a BMP row that comes out short,
+// tells that the file ended early.
+class WatchedFile : public QFile {
+public:
+    using QFile::QFile;
+    bool exactReads = false;
+    bool cutShort = false;
+
+protected:
+    qint64 readData(char* data, qint64 size) override {
+        const bool atEnd = pos() >= QFile::size();
+        const qint64 got = QFile::readData(data, size);
+        if (size > 0 && (atEnd || (exactReads && got < size)))
+            cutShort = true;
+        return got;
+    }
+};
+
+}  // namespace
+
+QImage loadPicture(const QString& path) {
+    // A pipe or a socket would block the reader, a folder or a dangling link is no picture.
+    if (!platform::fileExists(path))
+        fail(QStringLiteral("%1 er ikke en fil.").arg(path));
+    QImageReader::setAllocationLimit(maxPictureMegabytes);
+    WatchedFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        fail(QStringLiteral("Filen %1 kan ikke læses.").arg(path));
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    // The declared size is checked before anything is allocated.
+    const QSize declared = reader.size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > qint64(maxPictureMegabytes) << 20)
+        fail(QStringLiteral("Billedet %1 er for stort (%2 x %3).").arg(path).arg(declared.width()).arg(declared.height()));
+    file.exactReads = reader.format() == "bmp";
+    QImage picture = reader.read();
+    if (picture.isNull())
+        fail(QStringLiteral("Billedet %1 kan ikke læses: %2").arg(path, reader.errorString()));
+    if (file.cutShort)
+        fail(QStringLiteral("Billedet %1 er ufuldstændigt.").arg(path));
+    return picture;
+}
+
+}  // namespace framework
