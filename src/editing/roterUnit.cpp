@@ -1,9 +1,14 @@
 #include "editing/roterUnit.h"
 
+#include "framework/widgets.h"
+
+#include <QLineEdit>
+
 Troterform* roterform = nullptr;
 
 Troterform::Troterform() {
     setObjectName(QStringLiteral("roterform"));
     setWindowTitle(QStringLiteral("Roter billede"));
     setWindowFlags(Qt::Dialog);
+    filnavnEdit = framework::named(new QLineEdit(this), "filnavnEdit");
 }

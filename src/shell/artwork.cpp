@@ -82,6 +82,104 @@ QPixmap letter(const QString& text, const QColor& colour, int size, bool round) 
     return p;
 }
 
+QPixmap swatch(const QColor& colour) {
+    QPixmap p = canvas(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(60, 60, 60), 1));
+    g.setBrush(colour);
+    g.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    return p;
+}
+
+// The pictures of the editing actions: a quarter turn, a mirror, resizing, free turning, editing.
+QPixmap turn(bool clockwise) {
+    QPixmap p = canvas(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    if (!clockwise)
+        g.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
+    g.setPen(QPen(QColor(40, 90, 170), 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawArc(QRectF(3, 3, 10, 10), 180 * 16, -270 * 16);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(40, 90, 170));
+    g.drawPolygon(QPolygonF({QPointF(5.5, 11), QPointF(1, 9.5), QPointF(3, 14.5)}));
+    return p;
+}
+
+QPixmap mirror(bool topToBottom) {
+    QPixmap p = canvas(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    if (topToBottom)
+        g.setTransform(QTransform(0, 1, 1, 0, 0, 0));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(40, 90, 170));
+    g.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(7, 14), QPointF(1, 14)}));
+    g.setBrush(QColor(150, 180, 220));
+    g.drawPolygon(QPolygonF({QPointF(9, 2), QPointF(9, 14), QPointF(15, 14)}));
+    g.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
+    g.drawLine(QPointF(8, 0.5), QPointF(8, 15.5));
+    return p;
+}
+
+QPixmap resizeArrows() {
+    QPixmap p = canvas(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(90, 90, 90), 1));
+    g.setBrush(QColor(210, 225, 245));
+    g.drawRect(QRectF(1.5, 1.5, 13, 13));
+    g.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 4.5));
+    g.drawPolyline(QPolygonF({QPointF(7.5, 4.5), QPointF(11.5, 4.5), QPointF(11.5, 8.5)}));
+    g.drawPolyline(QPolygonF({QPointF(4.5, 7.5), QPointF(4.5, 11.5), QPointF(8.5, 11.5)}));
+    return p;
+}
+
+QPixmap freeTurn() {
+    QPixmap p = canvas(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(8, 8);
+    g.rotate(-20);
+    g.setPen(QPen(QColor(90, 90, 90), 1));
+    g.setBrush(QColor(210, 225, 245));
+    g.drawRect(QRectF(-5, -4, 10, 8));
+    g.resetTransform();
+    g.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap));
+    g.drawArc(QRectF(1, 1, 14, 14), 20 * 16, 120 * 16);
+    return p;
+}
+
+QPixmap pencil() {
+    QPixmap p = canvas(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(8, 8);
+    g.rotate(45);
+    g.setPen(QPen(QColor(60, 60, 60), 0.8));
+    g.setBrush(QColor(240, 190, 60));
+    g.drawRect(QRectF(-2.5, -7, 5, 10));
+    g.setBrush(QColor(240, 210, 170));
+    g.drawPolygon(QPolygonF({QPointF(-2.5, 3), QPointF(2.5, 3), QPointF(0, 7.5)}));
+    return p;
+}
+
+// A standard picture with a small green plus at its lower right: "as something new".
+QPixmap withPlus(const QPixmap& base) {
+    QPixmap p = base;
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(40, 150, 60));
+    g.drawEllipse(QRectF(8.5, 8.5, 7, 7));
+    g.setPen(QPen(Qt::white, 1.4));
+    g.drawLine(QPointF(12, 10), QPointF(12, 14));
+    g.drawLine(QPointF(10, 12), QPointF(14, 12));
+    return p;
+}
+
 }  // namespace
 
 framework::ImageList folderIcons() {
@@ -124,6 +222,34 @@ framework::ImageList mainActionImages() {
              QStyle::SP_DialogCloseButton,      // 19 close
          })
         list.add(standard(which, s));
+    return list;
+}
+
+framework::ImageList viewerImages(const QList<QColor>& swatches) {
+    const int s = 16;
+    framework::ImageList list({s, s});
+    list.add(standard(QStyle::SP_DesktopIcon, s));         // 0 the main window
+    list.add(standard(QStyle::SP_TitleBarMaxButton, s));   // 1 full screen
+    list.add(standard(QStyle::SP_FileDialogListView, s));  // 2 the side panel
+    list.add(standard(QStyle::SP_DialogCloseButton, s));   // 3 close
+    list.add(standard(QStyle::SP_ArrowLeft, s));           // 4 back
+    list.add(standard(QStyle::SP_ArrowRight, s));          // 5 forward
+    list.add(standard(QStyle::SP_MediaPlay, s));           // 6 slideshow; also: background painted
+    for (const QColor& colour : swatches)                   // 7 to 27
+        list.add(swatch(colour));
+    list.add(standard(QStyle::SP_FileDialogDetailedView, s));  // 28 the tool bar
+    list.add(turn(true));                                      // 29
+    list.add(turn(false));                                     // 30
+    list.add(mirror(false));                                   // 31 left to right
+    list.add(mirror(true));                                    // 32 top to bottom
+    list.add(standard(QStyle::SP_DialogSaveButton, s));        // 33 save
+    list.add(withPlus(standard(QStyle::SP_DialogSaveButton, s)));  // 34 save as
+    list.add(resizeArrows());                                  // 35
+    list.add(standard(QStyle::SP_MessageBoxInformation, s));   // 36 information
+    list.add(standard(QStyle::SP_BrowserReload, s));           // 37 reload
+    list.add(freeTurn());                                      // 38
+    list.add(standard(QStyle::SP_DirIcon, s));                 // 39 folder
+    list.add(pencil());                                        // 40 edit elsewhere
     return list;
 }
 

@@ -359,11 +359,13 @@ void Tmainform::FormShow() {
     Leftbog->setCurrentWidget(Side1);
     if (timerOn) {
         bilform->show();
+        bilform->LoadBillede(0);
         Timer->start();
     }
 }
 
 void Tmainform::FormClose() {
+    bilform->FilListe.clear();
     Timer->stop();
     GemOpt();
 }

@@ -1,19 +1,404 @@
 #include "viewer/bilUnit.h"
 
+#include "editing/roterUnit.h"
+#include "framework/bitmap.h"
+#include "framework/guard.h"
+#include "framework/imageview.h"
+#include "framework/numbers.h"
 #include "framework/widgets.h"
+#include "platform/platform.h"
+#include "shell/artwork.h"
+#include "shell/infUnit.h"
+#include "shell/main.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+using framework::Action;
+using framework::named;
 
 Tbilform* bilform = nullptr;
 
-Tbilform::Tbilform() {
+namespace {
+
+struct Farve {
+    const char* text;
+    QRgb argb;
+};
+
+// In the order of the submenu "Vælg baggrundsfarve".
+const Farve farver[bgFarveCount] = {
+    {"beige", 0xFFF5F5DC},   {"bleggrøn", 0xFF7FFFD4}, {"blå", 0xFF0000FF},      {"blågrøn", 0xFF00CED1},
+    {"grå", 0xFF808080},     {"grøn", 0xFF008000},     {"gul", 0xFFFFFF00},      {"himmelblå", 0xFF87CEEB},
+    {"hvid", 0xFFFFFFFF},    {"karry", 0xFFDAA520},    {"kastanje", 0xFF800000}, {"lysblå", 0xFF1E90FF},
+    {"lysbrun", 0xFFA0522D}, {"mørkeblå", 0xFF000080}, {"mørkegrå", 0xFF696969}, {"oliven", 0xFF808000},
+    {"orange", 0xFFFFA500},  {"rød", 0xFFFF0000},      {"sølvgrå", 0xFFC0C0C0},  {"turkis", 0xFF008B8B},
+    {"Sort", 0xFF000000},
+};
+const QRgb skyBlue = 0xFF87CEEB;
+const int firstSwatch = 7;
+
+QList<QColor> swatchColours() {
+    QList<QColor> colours;
+    for (const Farve& farve : farver)
+        colours.append(QColor::fromRgba(farve.argb));
+    return colours;
+}
+
+QToolButton* actionButton(QWidget* parent, const char* name, Action* action, bool withText) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setAutoRaise(true);
+    button->setIconSize({16, 16});
+    button->setToolButtonStyle(withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    framework::showAction(button, action);
+    return button;
+}
+
+QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setText(text);
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+// The information box with lines of its own; before the box exists (the scan at start) they wait
+// for the running program.
+void showInformation(QObject* context, const QStringList& lines) {
+    auto show = [lines] {
+        for (const QString& line : lines)
+            infForm->insertTekst(line);
+        infForm->showModal();
+    };
+    if (infForm)
+        show();
+    else
+        QTimer::singleShot(0, context, [show] {
+            if (infForm)
+                framework::runSafely(show);
+        });
+}
+
+}  // namespace
+
+bool isPictureFile(const QString& name) {
+    static const QStringList extensions = {".bmp", ".jpg", ".ico", ".gif", ".png",
+                                           ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot < 0)
+        return false;
+    QString extension = name.mid(dot);
+    for (QChar& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return extensions.contains(extension);
+}
+
+float fitFactor(int viewWidth, int viewHeight, int w, int h) {
+    const float a = float(double(viewWidth) / w);
+    const float b = float(double(viewHeight) / h);
+    return a > b ? float((double(viewHeight) - 8) / h) : float((double(viewWidth) - 8) / w);
+}
+
+QRgb bgFarve(int index) { return index >= 0 && index < bgFarveCount ? farver[index].argb : skyBlue; }
+
+Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     setObjectName(QStringLiteral("bilform"));
     setWindowTitle(QStringLiteral("Billedfremviser"));
-    diaLabel = framework::named(new QLabel(this), "diaLabel");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    buildActions();
+    buildLayout();
+    buildPopupMenu();
     resize(954, 505);
+}
+
+void Tbilform::buildActions() {
+    const auto* images = &ActionImageList;
+    auto action = [&](const char* name, const QString& text, const QString& hint, QList<QKeySequence> keys, int image) {
+        return new Action(this, QString::fromLatin1(name), text, hint, keys, images, image);
+    };
+    const QString none;
+    aHovedboks = action("aHovedboks", "Hovedboks", "Hovedboks: Ctrl+H", {QKeySequence("Ctrl+H")}, 0);
+    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm: Ctrl+F", {QKeySequence("Ctrl+F")}, 1);
+    abuttonPanel = action("abuttonPanel", "Panelet", "Panelet: Ctrl+P", {QKeySequence("Ctrl+P")}, 2);
+    aLuk = action("aLuk", "Luk fremviser", "Luk billedviseren: Esc", {Qt::Key_Escape}, 3);
+    aStop = action("aStop", none, "Stop eller start diashow: Ctrl+D", {QKeySequence("Ctrl+D")}, 6);
+    aLeft = action("aLeft", none, "Gå tilbage: Ctrl+Alt+T eller piletaster", {QKeySequence("Ctrl+Alt+T")}, 4);
+    aRight = action("aRight", none, "Gå frem: Ctrl+Alt+F eller piletaster", {QKeySequence("Ctrl+Alt+F")}, 5);
+    aRedskabslinje = action("aRedskabslinje", "Redskaber", "Vis eller skjul redskabslinjen: Ctrl+R",
+                            {QKeySequence("Ctrl+R")}, 28);
+    aBaggrund = action("aBaggrund", "Baggrund", "Anvend baggrundsfarve eller ej: Ctrl+B", {QKeySequence("Ctrl+B")}, 6);
+    aDrejMedUret = action("aDrejMedUret", none, "Roter 90 procent til højre", {}, 29);
+    aDrejModUret = action("aDrejModUret", none, "Roter 90 procent til venstre", {}, 30);
+    aSpejlvendL = action("aSpejlvendL", none, "Spejlvend lodret", {}, 32);
+    aSpejlvendV = action("aSpejlvendV", none, "Spejlvend vandret", {}, 31);
+    aReguSize = action("aReguSize", "Tilpas størrelse", "Tilpas billedstørrelse", {}, 35);
+    aGem = action("aGem", "Gem", "Gem med nuværende navn: Ctrl+G", {QKeySequence("Ctrl+G")}, 33);
+    aGemSom = action("aGemSom", "Gem som...", "Gem billede med nyt navn: F4", {Qt::Key_F4}, 34);
+    aReload = action("aReload", "Genindlæs billede", "Genindlæs billede fra disk", {}, 37);
+    aRoterBillede = action("aRoterBillede", "Roter", "Roter billede", {}, 38);
+    aRedigerBillede = action("aRedigerBillede", "Rediger", "Rediger aktuelle billede i andet program", {}, 40);
+}
+
+void Tbilform::buildLayout() {
+    Image = named(new framework::ImageView(this), "Image");
+    Image->setBackgroundFill(Qt::black);
+
+    // Tool bar
+    redPanel = named(new QWidget(this), "redPanel");
+    redPanel->setFixedHeight(28);
+    infoButton = helpButton(redPanel, "infoButton", ActionImageList.icon(36), QString());
+    SpeedButton10 = actionButton(redPanel, "SpeedButton10", aRedskabslinje, false);
+    bgButton = actionButton(redPanel, "bgButton", aBaggrund, false);
+    SpeedButton12 = actionButton(redPanel, "SpeedButton12", aDrejModUret, false);
+    SpeedButton11 = actionButton(redPanel, "SpeedButton11", aDrejMedUret, false);
+    SpeedButton19 = actionButton(redPanel, "SpeedButton19", aRoterBillede, false);
+    SpeedButton13 = actionButton(redPanel, "SpeedButton13", aSpejlvendL, false);
+    SpeedButton14 = actionButton(redPanel, "SpeedButton14", aSpejlvendV, false);
+    SpeedButton16 = actionButton(redPanel, "SpeedButton16", aReguSize, false);
+    SpeedButton18 = actionButton(redPanel, "SpeedButton18", aReload, false);
+    SpeedButton8 = actionButton(redPanel, "SpeedButton8", aGem, false);
+    SpeedButton15 = actionButton(redPanel, "SpeedButton15", aGemSom, false);
+    SpeedButton20 = actionButton(redPanel, "SpeedButton20", aRedigerBillede, false);
+    auto* tools = new QHBoxLayout(redPanel);
+    tools->setContentsMargins(2, 0, 2, 0);
+    tools->setSpacing(1);
+    for (QWidget* button : {infoButton, SpeedButton10, bgButton, SpeedButton12, SpeedButton11, SpeedButton19,
+                            SpeedButton13, SpeedButton14, SpeedButton16, SpeedButton18})
+        tools->addWidget(button);
+    tools->addStretch();
+    for (QWidget* button : {SpeedButton8, SpeedButton15, SpeedButton20})
+        tools->addWidget(button);
+
+    // Side panel: its action buttons are the only controls with tool-tips.
+    buttonPanel = named(new QWidget(this), "buttonPanel");
+    buttonPanel->setFixedWidth(122);
+    SpeedButton17 = helpButton(buttonPanel, "SpeedButton17", ActionImageList.icon(36), QStringLiteral("Panel info"));
+    auto sideButton = [this](const char* name, Action* action) {
+        QToolButton* button = actionButton(buttonPanel, name, action, true);
+        button->setToolTip(action->hint());
+        return button;
+    };
+    SpeedButton4 = sideButton("SpeedButton4", aLuk);
+    SpeedButton1 = sideButton("SpeedButton1", aHovedboks);
+    SpeedButton2 = sideButton("SpeedButton2", aFullscreen);
+    SpeedButton3 = sideButton("SpeedButton3", abuttonPanel);
+    SpeedButton9 = sideButton("SpeedButton9", aRedskabslinje);
+    diaLabel = named(new QLabel(QStringLiteral("Diasshow"), buttonPanel), "diaLabel");
+    diaLabel->setAlignment(Qt::AlignCenter);
+    QPalette brown = diaLabel->palette();
+    brown.setColor(QPalette::WindowText, QColor(165, 42, 42));
+    diaLabel->setPalette(brown);
+
+    naviPanel = named(new QWidget(buttonPanel), "naviPanel");
+    SpeedButton5 = actionButton(naviPanel, "SpeedButton5", aLeft, false);
+    SpeedButton7 = actionButton(naviPanel, "SpeedButton7", aStop, false);
+    SpeedButton6 = actionButton(naviPanel, "SpeedButton6", aRight, false);
+    auto* navi = new QHBoxLayout(naviPanel);
+    navi->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* button : {SpeedButton5, SpeedButton7, SpeedButton6})
+        navi->addWidget(button);
+
+    Panel1 = named(new QWidget(buttonPanel), "Panel1");
+    antalLabel = named(new QLabel(QStringLiteral("0"), Panel1), "antalLabel");
+    antalLabel->setAlignment(Qt::AlignCenter);
+    nummerLabel = named(new QLabel(QStringLiteral("0"), Panel1), "nummerLabel");
+    nummerLabel->setAlignment(Qt::AlignCenter);
+    QPalette blue = nummerLabel->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    nummerLabel->setPalette(blue);
+    auto* numbers = new QHBoxLayout(Panel1);
+    numbers->setContentsMargins(0, 0, 0, 0);
+    numbers->addWidget(antalLabel);
+    numbers->addWidget(nummerLabel);
+
+    scalePanel = named(new QFrame(buttonPanel), "scalePanel");
+    scalePanel->setFrameShape(QFrame::StyledPanel);
+    scaleLabel = named(new QLabel(QStringLiteral("0"), scalePanel), "scaleLabel");
+    scaleLabel->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(scalePanel))->addWidget(scaleLabel);
+    scalePanel->layout()->setContentsMargins(2, 2, 2, 2);
+
+    ProgressBar = named(new framework::ProgressBar(buttonPanel), "ProgressBar");
+    ProgressBar->setOrientation(Qt::Horizontal);
+    ProgressBar->setRange(0, 0);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setFixedHeight(10);
+
+    auto* side = new QVBoxLayout(buttonPanel);
+    side->setContentsMargins(4, 4, 4, 4);
+    for (QToolButton* button : {SpeedButton17, SpeedButton4, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton9}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        side->addWidget(button);
+    }
+    side->addStretch();
+    side->addWidget(diaLabel);
+    side->addWidget(naviPanel);
+    side->addWidget(Panel1);
+    side->addWidget(scalePanel);
+    side->addWidget(ProgressBar);
+
+    auto* picture = new QVBoxLayout;
+    picture->setContentsMargins(0, 0, 0, 0);
+    picture->setSpacing(0);
+    picture->addWidget(redPanel);
+    picture->addWidget(Image, 1);
+    auto* all = new QHBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(0);
+    all->addWidget(buttonPanel);
+    all->addLayout(picture, 1);
+}
+
+void Tbilform::buildPopupMenu() {
+    PopupMenu = named(new QMenu(this), "PopupMenu");
+    PopupMenu->addAction(aLuk);
+    PopupMenu->addAction(aHovedboks);
+    PopupMenu->addAction(aFullscreen);
+    PopupMenu->addAction(abuttonPanel);
+    PopupMenu->addAction(aRedskabslinje);
+    PopupMenu->addSeparator();
+    diashowMenuItem = named(framework::addMenuItem(PopupMenu, aStop, QStringLiteral("Diashow")), "diashowMenuItem");
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(aBaggrund);
+    bgMenuItem = named(PopupMenu->addMenu(QStringLiteral("Vælg baggrundsfarve")), "bgMenuItem");
+    for (int k = 0; k < bgFarveCount; ++k) {
+        QAction* item = bgMenuItem->addAction(ActionImageList.icon(firstSwatch + k), QString::fromUtf8(farver[k].text));
+        item->setObjectName(QStringLiteral("MenuItem%1").arg(8 + k));
+        bgMenuItems.append(item);
+    }
+}
+
+void Tbilform::FormCreate() {
+    framework::guard([this] {
+        Dir = mainform->Dir;
+        opstart = true;
+        FilListe.clear();
+        LoadFilliste(Dir);
+        Image->setPopupMenu(PopupMenu);
+        Image->setShowBackground(mainform->showBaggrund);
+        redPanel->hide();
+        aBaggrund->setImageIndex(mainform->colIndex + firstSwatch);
+    });
+}
+
+void Tbilform::FormShow() {
+    framework::guard([this] {
+        if (!opstart)
+            return;
+        const QRect main = mainform->frameGeometry();
+        move(main.x() + main.width() + 20, main.y());
+        resize(mainform->bilW, mainform->bilH);
+        Image->setBackgroundFill(QColor::fromRgba(setBgFarve(quint8(mainform->colIndex))));
+        opstart = false;
+    });
+}
+
+void Tbilform::FormClose() {
+    mainform->Timer->stop();
+    rememberSize();
+    mainform->show();
+}
+
+void Tbilform::rememberSize() {
+    const bool fullScreen = windowState() & Qt::WindowFullScreen;
+    mainform->bilW = fullScreen ? 960 : width();
+    mainform->bilH = fullScreen ? 520 : height();
+}
+
+QRgb Tbilform::setBgFarve(quint8 No) {
+    QRgb colour = 0xFFFFFFFF;
+    framework::guard([&] {
+        aBaggrund->setImageIndex(Image->showBackground() ? 6 : No + firstSwatch);
+        bgMenuItem->setIcon(ActionImageList.icon(No + firstSwatch));
+        const QRgb chosen = bgFarve(No);
+        mainform->colIndex = No;
+        colour = chosen;
+    });
+    return colour;
+}
+
+void Tbilform::LoadFilliste(const QString& Bib) { scan(Bib, true); }
+
+void Tbilform::LoadFillisteAll(const QString& Bib) { scan(Bib, false); }
+
+void Tbilform::scan(const QString& Bib, bool fresh) {
+    framework::guard([&] {
+        if (Bib.isEmpty())
+            return;
+        if (!platform::folderExists(Bib)) {
+            showInformation(this, {QStringLiteral("Der opstod en fejl!"), QStringLiteral("Mappen blev ikke fundet.")});
+            return;
+        }
+        if (fresh) {
+            antalBilleder = 0;
+            FilListe.clear();
+        }
+        // The separator goes in even after a trailing one, as the paths were always composed.
+        for (const QString& name : platform::listFiles(Bib))
+            if (isPictureFile(name)) {
+                FilListe.append(Bib + platform::sep + name);
+                ++antalBilleder;
+            }
+        ProgressBar->setMaximum(int(FilListe.size()));
+        antalLabel->setText(QString::number(antalBilleder));
+    });
+}
+
+void Tbilform::LoadBillede(int BilledeNo) {
+    framework::guard([&] {
+        if (FilListe.isEmpty())
+            return;
+        rotationsVinkel = 0;
+        Image->rotationAngle = rotationsVinkel;
+        imageForandret = false;
+        if (BilledeNo < 0 || BilledeNo >= FilListe.size()) {
+            Image->clearBitmap();
+            return;
+        }
+        const QString fName = FilListe[BilledeNo];
+        if (platform::fileExists(fName)) {
+            float factor = 1;
+            {
+                Image->BeginUpdate();
+                const auto endUpdate = qScopeGuard([this] { Image->EndUpdate(); });
+                Image->setBitmap(framework::loadPicture(fName));
+                if (mainform->scaleBilleder) {
+                    w = Image->bitmap().width();
+                    h = Image->bitmap().height();
+                    const QSize view = Image->visibleSize();
+                    factor = fitFactor(view.width(), view.height(), w, h);
+                }
+                Image->setBitmapScale(factor);
+            }
+            scaleLabel->setText(framework::floatToStr(factor));
+        }
+        ProgressBar->setValue(BilledeNo + 1);
+        nummerLabel->setText(QString::number(BilledeNo + 1));
+        mainform->filnavnEdit3->setText(fName);
+        roterform->filnavnEdit->setText(fName);
+        theFilename = fName;
+    });
 }
 
 void Tbilform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    everShown_ = true;
+    FormShow();
+}
+
+void Tbilform::closeEvent(QCloseEvent* event) {
+    framework::runSafely([this] { FormClose(); });
+    // Closing only hides the viewer; its list and picture wait for the next show.
+    event->accept();
 }

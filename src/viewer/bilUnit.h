@@ -1,25 +1,135 @@
 #pragma once
+// The picture viewer window: the pictures of one folder, or of every folder of a list, one at a time.
 
+#include "framework/action.h"
+
+#include <QRgb>
+#include <QStringList>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
+class QMenu;
+class QToolButton;
 
-// The picture viewer window.
+namespace framework {
+class ImageView;
+class ProgressBar;
+}  // namespace framework
+
 class Tbilform : public QWidget {
     Q_OBJECT
 public:
     Tbilform();
 
-    QLabel* diaLabel;  // shows that a slideshow runs
+    framework::ImageView* Image;
 
-    // Whether the window has been shown during this run; its size means nothing before.
-    bool everShown() const { return everShown_; }
+    // Tool bar along the top edge
+    QWidget* redPanel;
+    QToolButton* infoButton;
+    QToolButton* SpeedButton10;
+    QToolButton* bgButton;
+    QToolButton* SpeedButton12;
+    QToolButton* SpeedButton11;
+    QToolButton* SpeedButton19;
+    QToolButton* SpeedButton13;
+    QToolButton* SpeedButton14;
+    QToolButton* SpeedButton16;
+    QToolButton* SpeedButton18;
+    QToolButton* SpeedButton8;
+    QToolButton* SpeedButton15;
+    QToolButton* SpeedButton20;
+
+    // Side panel at the left edge
+    QWidget* buttonPanel;
+    QToolButton* SpeedButton17;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton9;
+    QLabel* diaLabel;
+    QWidget* naviPanel;
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton7;
+    QToolButton* SpeedButton6;
+    QWidget* Panel1;
+    QLabel* antalLabel;
+    QLabel* nummerLabel;
+    QFrame* scalePanel;
+    QLabel* scaleLabel;
+    framework::ProgressBar* ProgressBar;
+
+    // Popup menu of the picture
+    QMenu* PopupMenu;
+    QAction* diashowMenuItem;
+    QMenu* bgMenuItem;
+    QList<QAction*> bgMenuItems;  // the 21 colours, MenuItem8 to MenuItem28
+
+    framework::ImageList ActionImageList;
+
+    framework::Action* aHovedboks;
+    framework::Action* aFullscreen;
+    framework::Action* abuttonPanel;
+    framework::Action* aLuk;
+    framework::Action* aStop;
+    framework::Action* aLeft;
+    framework::Action* aRight;
+    framework::Action* aRedskabslinje;
+    framework::Action* aBaggrund;
+    framework::Action* aDrejMedUret;
+    framework::Action* aDrejModUret;
+    framework::Action* aSpejlvendL;
+    framework::Action* aSpejlvendV;
+    framework::Action* aReguSize;
+    framework::Action* aGem;
+    framework::Action* aGemSom;
+    framework::Action* aReload;
+    framework::Action* aRoterBillede;
+    framework::Action* aRedigerBillede;
+
+    // Fields
+    int h = 0;
+    int w = 0;
+    float rotationsVinkel = 0;
+    bool opstart = false;
+    bool imageForandret = false;
+    QString theFilename;
+    QStringList FilListe;
+    QString Dir;
+    int antalBilleder = 0;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    // Scan and loading
+    void LoadFilliste(const QString& Bib);
+    void LoadFillisteAll(const QString& Bib);
+    void LoadBillede(int BilledeNo);
+
+    // Records the chosen background colour and returns it.
+    QRgb setBgFarve(quint8 No);
+    // The size the settings keep: 960 x 520 while full screen, else the window's own.
+    void rememberSize();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool everShown_ = false;
+    void buildActions();
+    void buildLayout();
+    void buildPopupMenu();
+    void scan(const QString& Bib, bool fresh);
 };
 
 extern Tbilform* bilform;
+
+// Whether a file name ends in one of the picture extensions (ASCII case ignored).
+bool isPictureFile(const QString& name);
+// The scale that fits a w x h picture into the view with 8 pixels to spare along the tighter side.
+float fitFactor(int viewWidth, int viewHeight, int w, int h);
+// The background colour table; any index above 20 gives sky blue.
+inline constexpr int bgFarveCount = 21;
+QRgb bgFarve(int index);
