@@ -19,17 +19,26 @@ namespace {
 class WatchedFile : public QFile {
 public:
     using QFile::QFile;
-    bool exactReads = false;
-    bool cutShort = false;
+    // From now on; exact: every read must be served in full.
+    void watch(bool exact) {
+        watching_ = true;
+        exact_ = exact;
+    }
+    bool cutShort() const { return cutShort_; }
 
 protected:
     qint64 readData(char* data, qint64 size) override {
         const bool atEnd = pos() >= QFile::size();
         const qint64 got = QFile::readData(data, size);
-        if (size > 0 && (atEnd || (exactReads && got < size)))
-            cutShort = true;
+        if (watching_ && size > 0 && (atEnd || (exact_ && got < size)))
+            cutShort_ = true;
         return got;
     }
+
+private:
+    bool watching_ = false;
+    bool exact_ = false;
+    bool cutShort_ = false;
 };
 
 }  // namespace
@@ -48,11 +57,12 @@ QImage loadPicture(const QString& path) {
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > qint64(maxPictureMegabytes) << 20)
         fail(QStringLiteral("Billedet %1 er for stort (%2 x %3).").arg(path).arg(declared.width()).arg(declared.height()));
-    file.exactReads = reader.format() == "bmp";
+    // Finding the size may read to the end (GIF); only the decoding itself is watched.
+    file.watch(reader.format() == "bmp");
     QImage picture = reader.read();
     if (picture.isNull())
         fail(QStringLiteral("Billedet %1 kan ikke læses: %2").arg(path, reader.errorString()));
-    if (file.cutShort)
+    if (file.cutShort())
         fail(QStringLiteral("Billedet %1 er ufuldstændigt.").arg(path));
     return picture;
 }

@@ -62,21 +62,29 @@ void ImageView::refresh() {
     if (updating_ > 0 || refreshing_)
         return;
     refreshing_ = true;
+    // Which scroll bars the picture needs, each taking room from the other direction; set here
+    // rather than left to Qt, which settles them later, after the centring.
     const QSize content = scaledSize();
-    // Scroll bars that come or go change the viewport: set the ranges until it stays the same.
-    for (int pass = 0; pass < 3; ++pass) {
-        const QSize port = viewport()->size();
-        horizontalScrollBar()->setRange(0, std::max(0, content.width() - port.width()));
-        verticalScrollBar()->setRange(0, std::max(0, content.height() - port.height()));
-        horizontalScrollBar()->setPageStep(port.width());
-        verticalScrollBar()->setPageStep(port.height());
-        if (viewport()->size() == port)
-            break;
+    const QSize area = contentsRect().size();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = content.width() > area.width() - (down ? barWidth : 0);
+        down = content.height() > area.height() - (across ? barHeight : 0);
     }
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize port(area.width() - (down ? barWidth : 0), area.height() - (across ? barHeight : 0));
+    horizontalScrollBar()->setRange(0, std::max(0, content.width() - port.width()));
+    verticalScrollBar()->setRange(0, std::max(0, content.height() - port.height()));
+    horizontalScrollBar()->setPageStep(port.width());
+    verticalScrollBar()->setPageStep(port.height());
     if (centre_) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
         verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
-        centre_ = false;
+        // A hidden view is laid out when shown: centre again then.
+        centre_ = !isVisible();
     }
     refreshing_ = false;
     viewport()->update();

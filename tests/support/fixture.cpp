@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace fixture {
 
@@ -23,8 +24,8 @@ Root::~Root() {
     platform::setRootFolder(QString());
 }
 
-void Root::start() {
-    createWindows();
+void Root::start(const std::function<void(QWidget*)>& created) {
+    createWindows(created);
     started_ = true;
 }
 
@@ -38,6 +39,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writePicture(const QString& path, QSize size, QColor colour) {
+    QDir().mkpath(QFileInfo(path).path());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QVERIFY2(picture.save(path), qPrintable(path));
 }
 
 }  // namespace fixture

@@ -6,9 +6,12 @@
 #include "framework/modal.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace fixture {
 
@@ -23,8 +26,8 @@ public:
     QString at(const QString& relative) const { return path() + "/" + relative; }
     QString lists() const { return at(userName + "/Dirmappe"); }
     QString options() const { return at(userName + "/Opmappe"); }
-    // Builds the seven windows as the program does.
-    void start();
+    // Builds the seven windows as the program does; created runs after each window's creation step.
+    void start(const std::function<void(QWidget*)>& created = {});
 
 private:
     QTemporaryDir dir_;
@@ -33,6 +36,8 @@ private:
 
 void writeFile(const QString& path, const QByteArray& bytes);  // makes missing folders
 QByteArray readFile(const QString& path);
+// A picture of one colour, in the format its name ends in.
+void writePicture(const QString& path, QSize size, QColor colour = Qt::red);
 
 }  // namespace fixture
 
