@@ -56,7 +56,10 @@ QImage loadPicture(const QString& path) {
     // The declared size is checked before anything is allocated.
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > qint64(maxPictureMegabytes) << 20)
-        fail(QStringLiteral("Billedet %1 er for stort (%2 x %3).").arg(path).arg(declared.width()).arg(declared.height()));
+        fail(QStringLiteral("Billedet %1 er for stort (%2 x %3).")
+                 .arg(path)
+                 .arg(declared.width())
+                 .arg(declared.height()));
     // Finding the size may read to the end (GIF); only the decoding itself is watched.
     file.watch(reader.format() == "bmp");
     QImage picture = reader.read();

@@ -98,8 +98,10 @@ void ImageView::paintEvent(QPaintEvent* event) {
         return;
     const QSize size = scaledSize();
     const QSize port = viewport()->size();
-    const QPoint origin(size.width() < port.width() ? (port.width() - size.width()) / 2 : -horizontalScrollBar()->value(),
-                        size.height() < port.height() ? (port.height() - size.height()) / 2 : -verticalScrollBar()->value());
+    // Smaller than the view: centred; larger: where the scroll bars are.
+    auto start = [](int picture, int view, int scrolled) { return picture < view ? (view - picture) / 2 : -scrolled; };
+    const QPoint origin(start(size.width(), port.width(), horizontalScrollBar()->value()),
+                        start(size.height(), port.height(), verticalScrollBar()->value()));
     const QRect shown = QRect(origin, size) & area;
     if (shown.isEmpty())
         return;
