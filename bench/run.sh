@@ -1,0 +1,11 @@
+#!/bin/sh
+# Runs the viewer benchmarks on folders made by make-folders.sh (made first when missing).
+# Usage: bench/run.sh <build folder> [folders, default /tmp/kolibra-bench]
+set -e
+build=${1:?build folder}
+target=${2:-/tmp/kolibra-bench}
+here=$(dirname "$0")
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+"$here/make-folders.sh" "$build" "$target"
+"$build/bench/bench_viewer" scan "$target/scan" 9
+"$build/bench/bench_viewer" load "$target/photos" 5
