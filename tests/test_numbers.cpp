@@ -6,6 +6,8 @@
 class TestNumbers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark)); }
+
     void strToInt_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
@@ -44,6 +46,28 @@ private Q_SLOTS:
         } catch (const std::runtime_error& e) {
             QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' is not a valid integer value");
         }
+    }
+
+    void floatToStr_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 8.0 << "8";
+        QTest::newRow("one") << 1.0 << "1";
+        QTest::newRow("a notch") << double(1.04f) << "1,03999996185303";
+        QTest::newRow("single 0.8") << double(0.8f) << "0,800000011920929";
+        QTest::newRow("half") << 0.5 << "0,5";
+        QTest::newRow("negative") << -0.03 << "-0,03";
+        QTest::newRow("smallest fixed") << 0.00001 << "0,00001";
+        QTest::newRow("scientific small") << 0.0000015 << "1,5E-6";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("scientific large") << 1234567890123456.0 << "1,23456789012346E15";
+        QTest::newRow("rounds up a digit") << 9.9999999999999999 << "10";
+        QTest::newRow("zero") << 0.0 << "0";
+    }
+    void floatToStr() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(framework::floatToStr(value), text);
     }
 };
 

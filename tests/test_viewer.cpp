@@ -15,7 +15,6 @@
 
 #include "editing/roterUnit.h"
 #include "framework/imageview.h"
-#include "framework/numbers.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
@@ -200,28 +199,6 @@ private Q_SLOTS:
         QFETCH(QSize, picture);
         QFETCH(float, factor);
         QCOMPARE(fitFactor(view.width(), view.height(), picture.width(), picture.height()), factor);
-    }
-
-    void scaleTexts_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 8.0 << "8";
-        QTest::newRow("one") << 1.0 << "1";
-        QTest::newRow("a notch") << double(1.04f) << "1,03999996185303";
-        QTest::newRow("single 0.8") << double(0.8f) << "0,800000011920929";
-        QTest::newRow("half") << 0.5 << "0,5";
-        QTest::newRow("negative") << -0.03 << "-0,03";
-        QTest::newRow("smallest fixed") << 0.00001 << "0,00001";
-        QTest::newRow("scientific small") << 0.0000015 << "1,5E-6";
-        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
-        QTest::newRow("scientific large") << 1234567890123456.0 << "1,23456789012346E15";
-        QTest::newRow("rounds up a digit") << 9.9999999999999999 << "10";
-        QTest::newRow("zero") << 0.0 << "0";
-    }
-    void scaleTexts() {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(framework::floatToStr(value), text);
     }
 
     void loadingFitsThePicture() {
