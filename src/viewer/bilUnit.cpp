@@ -227,6 +227,10 @@ void Tbilform::buildLayout() {
     scalePanel->setFrameShape(QFrame::StyledPanel);
     scaleLabel = named(new QLabel(QStringLiteral("0"), scalePanel), "scaleLabel");
     scaleLabel->setAlignment(Qt::AlignCenter);
+    // Fifteen digits fit the panel's width.
+    QFont small = scaleLabel->font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+    scaleLabel->setFont(small);
     (new QVBoxLayout(scalePanel))->addWidget(scaleLabel);
     scalePanel->layout()->setContentsMargins(2, 2, 2, 2);
 
@@ -392,9 +396,12 @@ void Tbilform::LoadBillede(int BilledeNo) {
     });
 }
 
-void Tbilform::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
+void Tbilform::setVisible(bool visible) {
+    // The first show places the window before it appears: a window manager takes a place given
+    // later as that of the inside, not of the frame.
+    if (visible && !isVisible())
+        FormShow();
+    QWidget::setVisible(visible);
 }
 
 void Tbilform::closeEvent(QCloseEvent* event) {

@@ -113,8 +113,9 @@ public:
     // The size the settings keep: 960 x 520 while full screen, else the window's own.
     void rememberSize();
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
