@@ -59,6 +59,21 @@ class TestViewer : public QObject {
         return pictures;
     }
 
+    // The windows built with a start folder of two pictures; settings may be changed before the
+    // viewer is created.
+    QString startWithTwoPictures(const std::function<void()>& settings) {
+        const QString f = folder("start");
+        fixture::writePicture(f + "/1.png", {30, 20});
+        fixture::writePicture(f + "/2.png", {30, 20});
+        root->start([&](QWidget* window) {
+            if (window != mainform)
+                return;
+            mainform->Dir = f;
+            settings();
+        });
+        return f;
+    }
+
     void showWithView(QSize view) {
         mainform->bilW = 900;
         mainform->bilH = 600;
@@ -319,13 +334,7 @@ private Q_SLOTS:
     }
 
     void creationScansTheStartFolder() {
-        const QString f = folder("start");
-        fixture::writePicture(f + "/1.png", {30, 20});
-        fixture::writePicture(f + "/2.png", {30, 20});
-        root->start([&](QWidget* window) {
-            if (window != mainform)
-                return;
-            mainform->Dir = f;
+        const QString f = startWithTwoPictures([] {
             mainform->colIndex = 3;
             mainform->showBaggrund = false;
         });
@@ -430,13 +439,7 @@ private Q_SLOTS:
     }
 
     void theMainWindowResumesTheSlideshowAtPictureOne() {
-        const QString f = folder("start");
-        fixture::writePicture(f + "/1.png", {30, 20});
-        fixture::writePicture(f + "/2.png", {30, 20});
-        root->start([&](QWidget* window) {
-            if (window != mainform)
-                return;
-            mainform->Dir = f;
+        startWithTwoPictures([] {
             mainform->timerOn = true;
             mainform->bilW = 700;
             mainform->bilH = 450;

@@ -6,57 +6,63 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace artwork {
 
 namespace {
 
-QPixmap canvas(int w, int h) {
-    QPixmap p(w, h);
+// A transparent square painted by draw, smoothed.
+QPixmap drawn(int size, const std::function<void(QPainter&)>& draw) {
+    QPixmap p(size, size);
     p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    draw(g);
+    g.end();
     return p;
 }
 
 QPixmap folder(const QColor& colour, int emblem) {
-    QPixmap p = canvas(36, 36);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QColor edge = colour.darker(160);
-    g.setPen(QPen(edge, 1.2));
-    g.setBrush(colour.darker(115));
-    QPainterPath back;
-    back.moveTo(3, 9);
-    back.lineTo(13, 9);
-    back.lineTo(16, 6);
-    back.lineTo(33, 6);
-    back.lineTo(33, 30);
-    back.lineTo(3, 30);
-    back.closeSubpath();
-    g.drawPath(back);
-    g.setBrush(colour);
-    g.drawRoundedRect(QRectF(3, 12, 30, 19), 2, 2);
-    if (emblem > 0) {
-        // Emblems tell the coloured folders apart where colours alone are too close.
-        g.setPen(Qt::NoPen);
-        g.setBrush(QColor(255, 255, 255, 200));
-        const QPointF c(18, 21.5);
-        switch (emblem % 4) {
-        case 0: g.drawEllipse(c, 5, 5); break;
-        case 1: g.drawRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9)); break;
-        case 2: {
-            QPolygonF star;
-            for (int i = 0; i < 10; ++i) {
-                const double r = i % 2 ? 2.5 : 6.0, a = M_PI / 5 * i - M_PI / 2;
-                star << QPointF(c.x() + r * cos(a), c.y() + r * sin(a));
+    return drawn(36, [&](QPainter& g) {
+        const QColor edge = colour.darker(160);
+        g.setPen(QPen(edge, 1.2));
+        g.setBrush(colour.darker(115));
+        QPainterPath back;
+        back.moveTo(3, 9);
+        back.lineTo(13, 9);
+        back.lineTo(16, 6);
+        back.lineTo(33, 6);
+        back.lineTo(33, 30);
+        back.lineTo(3, 30);
+        back.closeSubpath();
+        g.drawPath(back);
+        g.setBrush(colour);
+        g.drawRoundedRect(QRectF(3, 12, 30, 19), 2, 2);
+        if (emblem > 0) {
+            // Emblems tell the coloured folders apart where colours alone are too close.
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(255, 255, 255, 200));
+            const QPointF c(18, 21.5);
+            switch (emblem % 4) {
+            case 0: g.drawEllipse(c, 5, 5); break;
+            case 1: g.drawRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9)); break;
+            case 2: {
+                QPolygonF star;
+                for (int i = 0; i < 10; ++i) {
+                    const double r = i % 2 ? 2.5 : 6.0, a = M_PI / 5 * i - M_PI / 2;
+                    star << QPointF(c.x() + r * cos(a), c.y() + r * sin(a));
+                }
+                g.drawPolygon(star);
+                break;
             }
-            g.drawPolygon(star);
-            break;
+            case 3:
+                g.drawPolygon(QPolygonF({c + QPointF(0, -5.5), c + QPointF(5.5, 4.5), c + QPointF(-5.5, 4.5)}));
+                break;
+            }
         }
-        case 3: g.drawPolygon(QPolygonF({c + QPointF(0, -5.5), c + QPointF(5.5, 4.5), c + QPointF(-5.5, 4.5)})); break;
-        }
-    }
-    return p;
+    });
 }
 
 QPixmap standard(QStyle::StandardPixmap which, int size) {
@@ -64,106 +70,92 @@ QPixmap standard(QStyle::StandardPixmap which, int size) {
 }
 
 QPixmap letter(const QString& text, const QColor& colour, int size, bool round) {
-    QPixmap p = canvas(size, size);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(colour);
-    if (round)
-        g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    else
-        g.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
-    QFont font = g.font();
-    font.setBold(true);
-    font.setPixelSize(size * 2 / 3);
-    g.setFont(font);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
-    return p;
+    return drawn(size, [&](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(colour);
+        if (round)
+            g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+        else
+            g.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
+        QFont font = g.font();
+        font.setBold(true);
+        font.setPixelSize(size * 2 / 3);
+        g.setFont(font);
+        g.setPen(Qt::white);
+        g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
+    });
 }
 
 QPixmap swatch(const QColor& colour) {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(60, 60, 60), 1));
-    g.setBrush(colour);
-    g.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(60, 60, 60), 1));
+        g.setBrush(colour);
+        g.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    });
 }
 
 // The pictures of the editing actions: a quarter turn, a mirror, resizing, free turning, editing.
 QPixmap turn(bool clockwise) {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    if (!clockwise)
-        g.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
-    g.setPen(QPen(QColor(40, 90, 170), 2, Qt::SolidLine, Qt::RoundCap));
-    g.drawArc(QRectF(3, 3, 10, 10), 180 * 16, -270 * 16);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(40, 90, 170));
-    g.drawPolygon(QPolygonF({QPointF(5.5, 11), QPointF(1, 9.5), QPointF(3, 14.5)}));
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        if (!clockwise)
+            g.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
+        g.setPen(QPen(QColor(40, 90, 170), 2, Qt::SolidLine, Qt::RoundCap));
+        g.drawArc(QRectF(3, 3, 10, 10), 180 * 16, -270 * 16);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(40, 90, 170));
+        g.drawPolygon(QPolygonF({QPointF(5.5, 11), QPointF(1, 9.5), QPointF(3, 14.5)}));
+    });
 }
 
 QPixmap mirror(bool topToBottom) {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    if (topToBottom)
-        g.setTransform(QTransform(0, 1, 1, 0, 0, 0));
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(40, 90, 170));
-    g.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(7, 14), QPointF(1, 14)}));
-    g.setBrush(QColor(150, 180, 220));
-    g.drawPolygon(QPolygonF({QPointF(9, 2), QPointF(9, 14), QPointF(15, 14)}));
-    g.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
-    g.drawLine(QPointF(8, 0.5), QPointF(8, 15.5));
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        if (topToBottom)
+            g.setTransform(QTransform(0, 1, 1, 0, 0, 0));
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(40, 90, 170));
+        g.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(7, 14), QPointF(1, 14)}));
+        g.setBrush(QColor(150, 180, 220));
+        g.drawPolygon(QPolygonF({QPointF(9, 2), QPointF(9, 14), QPointF(15, 14)}));
+        g.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
+        g.drawLine(QPointF(8, 0.5), QPointF(8, 15.5));
+    });
 }
 
 QPixmap resizeArrows() {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(90, 90, 90), 1));
-    g.setBrush(QColor(210, 225, 245));
-    g.drawRect(QRectF(1.5, 1.5, 13, 13));
-    g.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 4.5));
-    g.drawPolyline(QPolygonF({QPointF(7.5, 4.5), QPointF(11.5, 4.5), QPointF(11.5, 8.5)}));
-    g.drawPolyline(QPolygonF({QPointF(4.5, 7.5), QPointF(4.5, 11.5), QPointF(8.5, 11.5)}));
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(90, 90, 90), 1));
+        g.setBrush(QColor(210, 225, 245));
+        g.drawRect(QRectF(1.5, 1.5, 13, 13));
+        g.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 4.5));
+        g.drawPolyline(QPolygonF({QPointF(7.5, 4.5), QPointF(11.5, 4.5), QPointF(11.5, 8.5)}));
+        g.drawPolyline(QPolygonF({QPointF(4.5, 7.5), QPointF(4.5, 11.5), QPointF(8.5, 11.5)}));
+    });
 }
 
 QPixmap freeTurn() {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.translate(8, 8);
-    g.rotate(-20);
-    g.setPen(QPen(QColor(90, 90, 90), 1));
-    g.setBrush(QColor(210, 225, 245));
-    g.drawRect(QRectF(-5, -4, 10, 8));
-    g.resetTransform();
-    g.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap));
-    g.drawArc(QRectF(1, 1, 14, 14), 20 * 16, 120 * 16);
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        g.translate(8, 8);
+        g.rotate(-20);
+        g.setPen(QPen(QColor(90, 90, 90), 1));
+        g.setBrush(QColor(210, 225, 245));
+        g.drawRect(QRectF(-5, -4, 10, 8));
+        g.resetTransform();
+        g.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap));
+        g.drawArc(QRectF(1, 1, 14, 14), 20 * 16, 120 * 16);
+    });
 }
 
 QPixmap pencil() {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.translate(8, 8);
-    g.rotate(45);
-    g.setPen(QPen(QColor(60, 60, 60), 0.8));
-    g.setBrush(QColor(240, 190, 60));
-    g.drawRect(QRectF(-2.5, -7, 5, 10));
-    g.setBrush(QColor(240, 210, 170));
-    g.drawPolygon(QPolygonF({QPointF(-2.5, 3), QPointF(2.5, 3), QPointF(0, 7.5)}));
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        g.translate(8, 8);
+        g.rotate(45);
+        g.setPen(QPen(QColor(60, 60, 60), 0.8));
+        g.setBrush(QColor(240, 190, 60));
+        g.drawRect(QRectF(-2.5, -7, 5, 10));
+        g.setBrush(QColor(240, 210, 170));
+        g.drawPolygon(QPolygonF({QPointF(-2.5, 3), QPointF(2.5, 3), QPointF(0, 7.5)}));
+    });
 }
 
 // A standard picture with a small green plus at its lower right: "as something new".
@@ -258,22 +250,18 @@ QPixmap infoSymbol() { return letter(QStringLiteral("i"), QColor(245, 150, 30), 
 QPixmap questionSymbol() { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36, true); }
 
 QPixmap yesGlyph() {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    });
 }
 
 QPixmap noGlyph() {
-    QPixmap p = canvas(16, 16);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(4, 4), QPointF(12, 12));
-    g.drawLine(QPointF(12, 4), QPointF(4, 12));
-    return p;
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(4, 4), QPointF(12, 12));
+        g.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
 }
 
 }  // namespace artwork
