@@ -21,8 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 using framework::Action;
 using framework::named;
 
@@ -46,6 +44,7 @@ const Farve farver[bgFarveCount] = {
 };
 const QRgb skyBlue = 0xFF87CEEB;
 const int firstSwatch = 7;
+const int backgroundPainted = 6;  // the image of aBaggrund while the background is painted
 
 QList<QColor> swatchColours() {
     QList<QColor> colours;
@@ -138,7 +137,8 @@ void Tbilform::buildActions() {
     aRight = action("aRight", none, "Gå frem: Ctrl+Alt+F eller piletaster", {QKeySequence("Ctrl+Alt+F")}, 5);
     aRedskabslinje = action("aRedskabslinje", "Redskaber", "Vis eller skjul redskabslinjen: Ctrl+R",
                             {QKeySequence("Ctrl+R")}, 28);
-    aBaggrund = action("aBaggrund", "Baggrund", "Anvend baggrundsfarve eller ej: Ctrl+B", {QKeySequence("Ctrl+B")}, 6);
+    aBaggrund = action("aBaggrund", "Baggrund", "Anvend baggrundsfarve eller ej: Ctrl+B", {QKeySequence("Ctrl+B")},
+                       backgroundPainted);
     aDrejMedUret = action("aDrejMedUret", none, "Roter 90 procent til højre", {}, 29);
     aDrejModUret = action("aDrejModUret", none, "Roter 90 procent til venstre", {}, 30);
     aSpejlvendL = action("aSpejlvendL", none, "Spejlvend lodret", {}, 32);
@@ -324,7 +324,7 @@ void Tbilform::rememberSize() {
 QRgb Tbilform::setBgFarve(quint8 No) {
     QRgb colour = 0xFFFFFFFF;
     framework::guard([&] {
-        aBaggrund->setImageIndex(Image->showBackground() ? 6 : No + firstSwatch);
+        aBaggrund->setImageIndex(Image->showBackground() ? backgroundPainted : No + firstSwatch);
         bgMenuItem->setIcon(ActionImageList.icon(No + firstSwatch));
         const QRgb chosen = bgFarve(No);
         mainform->colIndex = No;
