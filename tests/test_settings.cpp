@@ -60,8 +60,10 @@ class TestSettings : public QObject {
         // Reports met at creation wait for the running program.
         QTest::qWait(0);
         QList<QStringList> lines;
+        // The viewer tells of its own missing start folder; the settings name folders of no disk.
         for (const auto& box : shown())
-            lines << box.lines;
+            if (box.lines != QStringList({"Der opstod en fejl!", "Mappen blev ikke fundet."}))
+                lines << box.lines;
         return lines.isEmpty() ? QStringList() : lines.first();
     }
 

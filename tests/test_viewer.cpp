@@ -372,20 +372,18 @@ private Q_SLOTS:
         mainform->bilH = 450;
         bilform->Image->setShowBackground(true);
         bilform->show();
-        const QRect main = mainform->frameGeometry();
-        QCOMPARE(bilform->frameGeometry().topLeft(), QPoint(main.x() + main.width() + 20, main.y()));
-        QCOMPARE(bilform->size(), QSize(700, 450));
+        QVERIFY(QTest::qWaitForWindowExposed(bilform));
+        const QRect main = framework::outerGeometry(mainform);
+        QTRY_COMPARE(framework::outerGeometry(bilform), QRect(main.x() + main.width() + 20, main.y(), 700, 450));
         QCOMPARE(bilform->Image->backgroundFill(), QColor(Qt::black));
         QCOMPARE(bilform->aBaggrund->imageIndex(), 6);
         QCOMPARE(bilform->bgMenuItem->icon().pixmap(16).toImage(), bilform->ActionImageList.pixmap(27).toImage());
         QVERIFY(!bilform->opstart);
         // Later shows leave the place and size as the user left them.
         bilform->hide();
-        bilform->move(10, 10);
-        bilform->resize(500, 400);
+        bilform->setGeometry(10, 10, 500, 400);
         bilform->show();
-        QCOMPARE(bilform->size(), QSize(500, 400));
-        QCOMPARE(bilform->pos(), QPoint(10, 10));
+        QCOMPARE(bilform->geometry(), QRect(10, 10, 500, 400));
     }
 
     void backgroundColours_data() {
@@ -423,12 +421,13 @@ private Q_SLOTS:
         mainform->timerOn = true;
         mainform->Timer->start();
         bilform->resize(640, 480);
+        const QSize outer = framework::outerGeometry(bilform).size();
         bilform->close();
         QVERIFY(!bilform->isVisible());
         QVERIFY(mainform->isVisible());
         QVERIFY(!mainform->Timer->isActive());
         QVERIFY(mainform->timerOn);
-        QCOMPARE(QSize(mainform->bilW, mainform->bilH), QSize(640, 480));
+        QCOMPARE(QSize(mainform->bilW, mainform->bilH), outer);
         QCOMPARE(bilform->FilListe, QStringList({f + "/1.png"}));
         QCOMPARE(bilform->Image->bitmap().size(), QSize(30, 20));
 

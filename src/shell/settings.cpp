@@ -198,14 +198,7 @@ void Tmainform::HentOpt() {
 void Tmainform::defaultOpt() { apply(*this, settings::builtIn(platform::rootFolder())); }
 
 void Tmainform::GemOpt() {
-    // Full screen says nothing of the viewer's own size, and a viewer never shown keeps the size read.
-    if (bilform->isFullScreen()) {
-        bilW = 960;
-        bilH = 520;
-    } else if (bilform->everShown()) {
-        bilW = framework::outerGeometry(bilform).width();
-        bilH = framework::outerGeometry(bilform).height();
-    }
+    bilform->rememberSize();
     framework::guard([this] { platform::writeLines(optFilnavn, settings::toLines(valuesOf(*this))); });
 }
 

@@ -301,9 +301,8 @@ void Tbilform::FormShow() {
     framework::guard([this] {
         if (!opstart)
             return;
-        const QRect main = mainform->frameGeometry();
-        move(main.x() + main.width() + 20, main.y());
-        resize(mainform->bilW, mainform->bilH);
+        const QRect main = framework::outerGeometry(mainform);
+        framework::setOuterGeometry(this, {main.x() + main.width() + 20, main.y(), mainform->bilW, mainform->bilH});
         Image->setBackgroundFill(QColor::fromRgba(setBgFarve(quint8(mainform->colIndex))));
         opstart = false;
     });
@@ -316,9 +315,14 @@ void Tbilform::FormClose() {
 }
 
 void Tbilform::rememberSize() {
-    const bool fullScreen = windowState() & Qt::WindowFullScreen;
-    mainform->bilW = fullScreen ? 960 : width();
-    mainform->bilH = fullScreen ? 520 : height();
+    if (isFullScreen()) {
+        mainform->bilW = 960;
+        mainform->bilH = 520;
+    } else if (everShown()) {
+        const QRect outer = framework::outerGeometry(this);
+        mainform->bilW = outer.width();
+        mainform->bilH = outer.height();
+    }
 }
 
 QRgb Tbilform::setBgFarve(quint8 No) {
@@ -397,11 +401,12 @@ void Tbilform::LoadBillede(int BilledeNo) {
 }
 
 void Tbilform::setVisible(bool visible) {
-    // The first show places the window before it appears: a window manager takes a place given
-    // later as that of the inside, not of the frame.
+    // The first show places the window before it appears, so that its frame is placed once the
+    // window system has framed it.
     if (visible && !isVisible())
         FormShow();
     QWidget::setVisible(visible);
+    everShown_ = everShown_ || visible;
 }
 
 void Tbilform::closeEvent(QCloseEvent* event) {

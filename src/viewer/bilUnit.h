@@ -110,8 +110,11 @@ public:
 
     // Records the chosen background colour and returns it.
     QRgb setBgFarve(quint8 No);
-    // The size the settings keep: 960 x 520 while full screen, else the window's own.
+    // The size the settings keep (bilW, bilH): 960 x 520 while full screen, else the window's outer
+    // size; a viewer never shown keeps the size read.
     void rememberSize();
+    // Whether the window has been shown during this run; its size means nothing before.
+    bool everShown() const { return everShown_; }
 
     void setVisible(bool visible) override;
 
@@ -123,6 +126,8 @@ private:
     void buildLayout();
     void buildPopupMenu();
     void scan(const QString& Bib, bool fresh);
+
+    bool everShown_ = false;
 };
 
 extern Tbilform* bilform;
