@@ -371,10 +371,15 @@ private Q_SLOTS:
         mainform->bilW = 700;
         mainform->bilH = 450;
         bilform->Image->setShowBackground(true);
+        mainform->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainform));
         bilform->show();
+        // Its inside has its final size at once, so a picture loaded now is fitted to what is seen.
+        const QSize inside = bilform->size();
         QVERIFY(QTest::qWaitForWindowExposed(bilform));
         const QRect main = framework::outerGeometry(mainform);
         QTRY_COMPARE(framework::outerGeometry(bilform), QRect(main.x() + main.width() + 20, main.y(), 700, 450));
+        QCOMPARE(bilform->size(), inside);
         QCOMPARE(bilform->Image->backgroundFill(), QColor(Qt::black));
         QCOMPARE(bilform->aBaggrund->imageIndex(), 6);
         QCOMPARE(bilform->bgMenuItem->icon().pixmap(16).toImage(), bilform->ActionImageList.pixmap(27).toImage());

@@ -51,6 +51,18 @@ QMargins frameMargins(const QWidget* window) {
             outer.bottom() - inner.bottom()};
 }
 
+// The frame a hidden window will get: its own once framed, else that of a framed window on screen,
+// so that its inside has its final size from the start and what is laid out in it stays right.
+QMargins expectedFrameMargins(const QWidget* window) {
+    if (const QMargins own = frameMargins(window); !own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isWindow() && other->isVisible())
+            if (const QMargins margins = frameMargins(other); !margins.isNull())
+                return margins;
+    return {};
+}
+
 // Places the frame once the window system has framed the shown window. Before that Qt cannot know
 // the frame, and it loses a frame position asked earlier when the layout grows the window at show.
 class FramePlacer : public QObject {
@@ -90,7 +102,7 @@ void setOuterGeometry(QWidget* window, const QRect& outer) {
         return;
     }
     window->move(outer.topLeft());
-    window->resize(outer.size().shrunkBy(frameMargins(window)));
+    window->resize(outer.size().shrunkBy(expectedFrameMargins(window)));
     new FramePlacer(window, outer);
 }
 
