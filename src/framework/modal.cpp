@@ -1,5 +1,7 @@
 #include "framework/modal.h"
 
+#include <QFileDialog>
+
 namespace framework {
 
 namespace modalTest {
@@ -8,6 +10,7 @@ namespace {
 struct State {
     bool enabled = false;
     QList<int> answers;
+    QStringList files;
     QList<ShownBox> shown;
 };
 State& state() {
@@ -32,7 +35,24 @@ std::optional<int> intercept(const QString& caption, const QStringList& lines, i
     return state().answers.isEmpty() ? mrCancel : state().answers.takeFirst();
 }
 
+void chooseFileNext(const QString& path) { state().files.append(path); }
+
+std::optional<QString> interceptFile() {
+    if (!state().enabled)
+        return std::nullopt;
+    return state().files.isEmpty() ? QString() : state().files.takeFirst();
+}
+
 }  // namespace modalTest
+
+bool OpenDialog::Execute() {
+    const std::optional<QString> told = modalTest::interceptFile();
+    const QString chosen = told ? *told : QFileDialog::getOpenFileName(parent_);
+    if (chosen.isEmpty())
+        return false;
+    FileName = chosen;
+    return true;
+}
 
 int ModalForm::showModal() {
     FormShow();

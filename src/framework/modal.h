@@ -25,7 +25,22 @@ void answerNext(int result);
 QList<ShownBox>& shown();
 // Used by modal windows: true when the window was answered here and must not be shown.
 std::optional<int> intercept(const QString& caption, const QStringList& lines, int height);
+// The next file dialog chooses this file; an empty path cancels it, as does a dialog not told.
+void chooseFileNext(const QString& path);
+std::optional<QString> interceptFile();
 }  // namespace modalTest
+
+// The file-open dialog: any file, no title.
+class OpenDialog {
+public:
+    explicit OpenDialog(QWidget* parent) : parent_(parent) {}
+    // True when the user chose a file; FileName then holds its full path.
+    bool Execute();
+    QString FileName;
+
+private:
+    QWidget* parent_;
+};
 
 class ModalForm : public QDialog {
     Q_OBJECT

@@ -17,20 +17,6 @@
 #include "shell/main.h"
 #include "shell/spmUnit.h"
 
-namespace {
-
-void inform(const QStringList& lines) {
-    for (const QString& line : lines) infForm->insertTekst(line);
-    infForm->showModal();
-}
-
-bool askYes(const QStringList& lines) {
-    for (const QString& line : lines) spmForm->insertTekst(line);
-    return spmForm->showModal() == framework::mrYes;
-}
-
-}  // namespace
-
 void Tmainform::connectLists() {
     aSaveListe->OnExecute = [this] { aSaveListeExecute(); };
     aSaveListe->OnUpdate = [this] { aSaveListeUpdate(); };
@@ -54,7 +40,7 @@ void Tmainform::RegisterFiler(const QString& aDir) {
             for (const QString& file : platform::listFiles(aDir)) InsertItem(listFile::nameOf(file));
         SetBilledBog();
     } catch (...) {
-        inform({QStringLiteral("Der opstod en ukendt fejl."), QStringLiteral("Måske eksisterer mappen ikke.")});
+        showInformation({QStringLiteral("Der opstod en ukendt fejl."), QStringLiteral("Måske eksisterer mappen ikke.")});
     }
 }
 
@@ -83,7 +69,7 @@ void Tmainform::aSaveListeExecute() {
     framework::guard([this] {
         const QString name = ListeEdit->text();
         if (!listFile::usableName(name)) {
-            inform({QStringLiteral("Listenavnet kan ikke bruges."), QStringLiteral("Et listenavn må ikke være tomt,"),
+            showInformation({QStringLiteral("Listenavnet kan ikke bruges."), QStringLiteral("Et listenavn må ikke være tomt,"),
                     QStringLiteral("for langt eller indeholde tegnet /.")});
             return;
         }

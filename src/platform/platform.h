@@ -51,4 +51,11 @@ QStringList readLines(const QString& path);        // throws when the file canno
 // Replaces the file atomically: a failed write leaves the old content whole. Throws on failure.
 void writeLines(const QString& path, const QStringList& lines);
 
+// The shell verb "open" on a folder: the desktop's file manager shows it. Never waited for. The
+// result follows the Windows shell: above 32 on success, else 2 file missing, 3 folder missing,
+// 5 access denied, 31 no application registered.
+int shellOpen(const QString& folder);
+// Replaces the launcher (tests never start a real file manager); an empty function restores it.
+void setLauncher(std::function<int(const QString& verb, const QString& path)> launcher);
+
 }  // namespace platform

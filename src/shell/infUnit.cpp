@@ -25,3 +25,9 @@ void TinfForm::standardFailureReport() {
     else
         showModal();
 }
+
+void showInformation(const QStringList& lines) {
+    for (const QString& line : lines)
+        infForm->insertTekst(line);
+    infForm->showModal();
+}

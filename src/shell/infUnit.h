@@ -14,3 +14,6 @@ public:
 };
 
 extern TinfForm* infForm;
+
+// A message of the program's own: the lines, top line first, in the information box shown modally.
+void showInformation(const QStringList& lines);

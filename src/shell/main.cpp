@@ -80,6 +80,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     buildLayout();
     connectLists();
     connectSettings();
+    connectFolderEntries();
     move(0, 0);
     resize(632, 571);
 }

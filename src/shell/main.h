@@ -3,6 +3,7 @@
 // in the folder of the subsystem they belong to.
 
 #include "framework/action.h"
+#include "framework/modal.h"
 
 #include <QWidget>
 
@@ -94,6 +95,7 @@ public:
 
     // Non-visual
     QTimer* Timer;
+    framework::OpenDialog OpenDia{this};
     framework::ImageList ActionImageList;
     framework::ImageList ImageList36;
 
@@ -189,6 +191,24 @@ public:
     void listeEdit2ChangeTracking();
     void listeEdit2Change();
     void listeEdit2KeyDown(const QKeyEvent& Key);
+    // Folder entries
+    void insertMappe(const QString& aMappenavn, const QString& aDir);
+    void aNyMappeExecute();
+    void aInsertMappeExecute();
+    void aNyIkonExecute();
+    void aChangeIkonExecute();
+    void aItemOpExecute();
+    void aItemNedExecute();
+    void aDeleteElementExecute();
+    void aVisMappeExecute();
+    void aVisMappeStifinderExecute();
+    void ListBoxItemClick();
+    void openMappeButtonClick();
+    void ButtonNedClick();
+    void ButtonUpClick();
+    void closeButtonClick();
+    void closeIkonButtonClick();
+    void visButtonClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -196,6 +216,9 @@ protected:
 
 private:
     void buildLayout();
+    void connectFolderEntries();
+    // The selected entry of the active list; a failure when none is selected.
+    QListWidgetItem* selectedEntry() const;
     void buildActions();
     void showHelp(const QString& topic);
 };

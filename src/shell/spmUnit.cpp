@@ -17,3 +17,9 @@ TspmForm::TspmForm() : TBoxForm(QStringLiteral("Spørgsmål"), artwork::question
     bar->addStretch();
     bar->addWidget(jaButton);
 }
+
+bool askYes(const QStringList& lines) {
+    for (const QString& line : lines)
+        spmForm->insertTekst(line);
+    return spmForm->showModal() == framework::mrYes;
+}

@@ -12,3 +12,6 @@ public:
 };
 
 extern TspmForm* spmForm;
+
+// Asks the lines, top line first; only "Ja" counts as yes (the close box counts as "Nej").
+bool askYes(const QStringList& lines);
