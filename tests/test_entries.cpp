@@ -1,11 +1,3 @@
-#include "framework/listbox.h"
-#include "framework/widgets.h"
-#include "lists/folderEntries.h"
-#include "platform/platform.h"
-#include "shell/main.h"
-#include "support/fixture.h"
-#include "viewer/bilUnit.h"
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,6 +7,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include "framework/listbox.h"
+#include "framework/widgets.h"
+#include "lists/folderEntries.h"
+#include "platform/platform.h"
+#include "shell/main.h"
+#include "support/fixture.h"
+#include "viewer/bilUnit.h"
 
 using framework::ListBox;
 using framework::modalTest::answerNext;
@@ -30,8 +30,7 @@ class TestEntries : public QObject {
     }
     QStringList names() const {
         QStringList all;
-        for (int i = 0; i < mainform->ListBox->count(); ++i)
-            all << mainform->ListBox->item(i)->text();
+        for (int i = 0; i < mainform->ListBox->count(); ++i) all << mainform->ListBox->item(i)->text();
         return all;
     }
 
@@ -134,7 +133,8 @@ private Q_SLOTS:
             mainform->mappenavnEdit->setText("Sommer");
             mainform->filnavnEdit2->setText(path);
             mainform->aInsertMappeExecute();
-            QCOMPARE(shown().last().lines, QStringList({"Mappen blev ikke fundet.", "Indfør en eksisterende billedmappe og prøv igen."}));
+            QCOMPARE(shown().last().lines,
+                     QStringList({"Mappen blev ikke fundet.", "Indfør en eksisterende billedmappe og prøv igen."}));
             QVERIFY(mainform->mappenavnEdit->text().isEmpty());
             QVERIFY(mainform->filnavnEdit2->text().isEmpty());
         }
@@ -148,7 +148,8 @@ private Q_SLOTS:
         mainform->mappenavnEdit->setText("Sommer");
         mainform->filnavnEdit2->setText(root->at("billeder"));
         mainform->aInsertMappeExecute();
-        QCOMPARE(shown().last().lines, QStringList({"Listen har intet navn.", "Opret eller vælg en liste, før der indføres mapper."}));
+        QCOMPARE(shown().last().lines,
+                 QStringList({"Listen har intet navn.", "Opret eller vælg en liste, før der indføres mapper."}));
         QCOMPARE(mainform->mappenavnEdit->text(), QStringLiteral("Sommer"));
         QCOMPARE(mainform->ListBox->count(), 0);
         QCOMPARE(QDir(root->lists()).entryList(QDir::Files), QStringList());
@@ -220,7 +221,8 @@ private Q_SLOTS:
         // A file whose folder is gone meanwhile.
         framework::modalTest::chooseFileNext(root->at("væk/b.jpg"));
         mainform->openMappeButton->click();
-        QCOMPARE(shown().last().lines, QStringList({"Den valgte mappe eksisterer ikke.", "Vælg en ny og forsøg igen."}));
+        QCOMPARE(shown().last().lines,
+                 QStringList({"Den valgte mappe eksisterer ikke.", "Vælg en ny og forsøg igen."}));
         QCOMPARE(mainform->filnavnEdit2->text(), root->at("billeder"));
     }
 
@@ -243,10 +245,14 @@ private Q_SLOTS:
         QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("0"));
 
         mainform->timerOn = true;
+        mainform->showBilledBogPage(mainform->mappeBog1);
         mainform->ListBox->setCurrentRow(0);
         mainform->theIndex = 5;
-        QTest::mouseDClick(mainform->ListBox->viewport(), Qt::LeftButton, {},
-                           mainform->ListBox->visualItemRect(mainform->ListBox->item(0)).center());
+        // A real double click: a click, then the second press.
+        const QPoint first = mainform->ListBox->visualItemRect(mainform->ListBox->item(0)).center();
+        QTest::mouseClick(mainform->ListBox->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(mainform->ListBox->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(mainform->mappeEdit->text(), QStringLiteral("Billeder"));
         QVERIFY(bilform->isVisible());
         QCOMPARE(mainform->theIndex, 0);
         QCOMPARE(bilform->antalLabel->text(), QStringLiteral("2"));
@@ -274,9 +280,12 @@ private Q_SLOTS:
     void theFileManagerOpensTheFolder_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("a file: its folder") << "billeder/a.jpg" << "billeder";
-        QTest::newRow("a folder") << "billeder" << "billeder";
-        QTest::newRow("neither") << "billeder/væk.jpg" << "";
+        QTest::newRow("a file: its folder") << "billeder/a.jpg"
+                                            << "billeder";
+        QTest::newRow("a folder") << "billeder"
+                                  << "billeder";
+        QTest::newRow("neither") << "billeder/væk.jpg"
+                                 << "";
     }
     void theFileManagerOpensTheFolder() {
         QFETCH(QString, typed);

@@ -1,22 +1,22 @@
 #include "lists/folderEntries.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <stdexcept>
+
 #include "framework/guard.h"
+#include "framework/imageview.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/infUnit.h"
 #include "shell/main.h"
 #include "shell/spmUnit.h"
-#include "framework/imageview.h"
 #include "viewer/bilUnit.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QTimer>
-#include <QToolButton>
-#include <QPushButton>
-#include <stdexcept>
 
 using framework::ListBox;
 
@@ -76,34 +76,17 @@ void Tmainform::ListBoxItemClick() {
 void Tmainform::aNyMappeExecute() {
     showBilledBogPage(mappeBog1);
     ListenavnEdit->setText(ListeEdit->text());
-    framework::setTabShown(Leftbog, Side3, true);
-    Leftbog->setCurrentWidget(Side3);
-    for (QWidget* other : {Side1, Side2, Side4})
-        framework::setTabShown(Leftbog, other, false);
+    showLeftbogTabs({Side3});
 }
 
 void Tmainform::closeButtonClick() {
     ListenavnEdit->clear();
-    framework::setTabShown(Leftbog, Side1, true);
-    framework::setTabShown(Leftbog, Side2, true);
-    framework::setTabShown(Leftbog, Side3, false);
-    Leftbog->setCurrentIndex(0);
+    showLeftbogTabs({Side1, Side2});
 }
 
-void Tmainform::aNyIkonExecute() {
-    framework::setTabShown(Leftbog, Side4, true);
-    Leftbog->setCurrentWidget(Side4);
-    for (QWidget* other : {Side1, Side2, Side3})
-        framework::setTabShown(Leftbog, other, false);
-}
+void Tmainform::aNyIkonExecute() { showLeftbogTabs({Side4}); }
 
-void Tmainform::closeIkonButtonClick() {
-    framework::setTabShown(Leftbog, Side1, true);
-    framework::setTabShown(Leftbog, Side2, true);
-    framework::setTabShown(Leftbog, Side3, false);
-    framework::setTabShown(Leftbog, Side4, false);
-    Leftbog->setCurrentIndex(0);
-}
+void Tmainform::closeIkonButtonClick() { showLeftbogTabs({Side1, Side2}); }
 
 void Tmainform::openMappeButtonClick() {
     framework::guard([this] {
@@ -114,7 +97,8 @@ void Tmainform::openMappeButtonClick() {
         if (platform::folderExists(folder))
             filnavnEdit2->setText(folder);
         else
-            showInformation({QStringLiteral("Den valgte mappe eksisterer ikke."), QStringLiteral("Vælg en ny og forsøg igen.")});
+            showInformation(
+                {QStringLiteral("Den valgte mappe eksisterer ikke."), QStringLiteral("Vælg en ny og forsøg igen.")});
     });
 }
 
@@ -211,13 +195,14 @@ void Tmainform::aVisMappeStifinderExecute() {
         if (platform::folderExists(path))
             platform::shellOpen(path);
         else
-            showInformation({QStringLiteral("Der opstod en fejl!"), QStringLiteral("Muligvist eksisterer mappen ikke.")});
+            showInformation(
+                {QStringLiteral("Der opstod en fejl!"), QStringLiteral("Muligvist eksisterer mappen ikke.")});
     });
 }
 
 void Tmainform::visButtonClick() {
     leftPanel->setVisible(leftPanel->isHidden());
-    visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? 11 : 8));
+    showVisButtonImage();
 }
 void Tmainform::aVisMappeExecute() {
     framework::guard([this] {

@@ -1,9 +1,9 @@
 // GIO first: its headers use names that Qt's keywords would replace.
 #include <gio/gio.h>
 
-#include "platform/platform.h"
-
 #include <QUrl>
+
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -19,9 +19,12 @@ int shellResult(const GError* error) {
         return 42;
     if (error->domain == G_IO_ERROR) {
         switch (error->code) {
-        case G_IO_ERROR_NOT_FOUND: return 2;
-        case G_IO_ERROR_PERMISSION_DENIED: return 5;
-        default: break;
+            case G_IO_ERROR_NOT_FOUND:
+                return 2;
+            case G_IO_ERROR_PERMISSION_DENIED:
+                return 5;
+            default:
+                break;
         }
     }
     return 31;

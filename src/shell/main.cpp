@@ -321,7 +321,7 @@ void Tmainform::FormCreate() {
         intervalEdit->setText(QString::number(unsigned(Timer->interval()) / 1000));
         nytInterval = false;
         visHintsCheck->setChecked(showHints);
-        visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? 11 : 8));
+        showVisButtonImage();
         opstart = true;
     });
 }
@@ -346,6 +346,8 @@ void Tmainform::createMapper() {
 
 QString Tmainform::GetUserFromWindows() { return platform::logonName(); }
 
+void Tmainform::showVisButtonImage() { visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? 11 : 8)); }
+
 void Tmainform::showIkon() {
     ikonBox->setPixmap(ImageList36.pixmap(ikonIndex));
     ikonBox2->setPixmap(ImageList36.pixmap(ikonIndex));
@@ -355,9 +357,7 @@ void Tmainform::FormShow() {
     if (!opstart)
         return;
     opstart = false;
-    framework::setTabShown(Leftbog, Side3, false);
-    framework::setTabShown(Leftbog, Side4, false);
-    Leftbog->setCurrentWidget(Side1);
+    showLeftbogTabs({Side1, Side2});
     if (timerOn) {
         bilform->show();
         bilform->LoadBillede(0);
@@ -380,6 +380,16 @@ void Tmainform::showBilledBogPage(QWidget* page) {
     framework::setTabShown(mappeBog, page, true);
     mappeBog->setCurrentWidget(page);
     framework::setTabShown(mappeBog, page == mappeBog1 ? mappeBog2 : mappeBog1, false);
+}
+
+void Tmainform::showLeftbogTabs(const QList<QWidget*>& tabs) {
+    // Show before hiding, so the selection never lands on a hidden tab.
+    for (QWidget* tab : tabs)
+        framework::setTabShown(Leftbog, tab, true);
+    Leftbog->setCurrentWidget(tabs.first());
+    for (QWidget* tab : {Side1, Side2, Side3, Side4})
+        if (!tabs.contains(tab))
+            framework::setTabShown(Leftbog, tab, false);
 }
 
 void Tmainform::aHovedboksExecute() { setVisible(!isVisible()); }

@@ -152,8 +152,12 @@ public:
     void SetBilledBog();
     // Shows page (mappeBog1 or mappeBog2) of mappeBog and selects it; the other page is hidden.
     void showBilledBogPage(QWidget* page);
+    // Shows just these tabs of the left panel and selects the first.
+    void showLeftbogTabs(const QList<QWidget*>& tabs);
     // Both icon previews show ikonIndex.
     void showIkon();
+    // visButton shows whether the left panel is shown.
+    void showVisButtonImage();
 
     // Settings
     void HentOpt();
