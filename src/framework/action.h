@@ -52,6 +52,16 @@ private:
     int imageIndex_;
 };
 
+// Makes the actions of one window, all with images from one list.
+struct ActionFactory {
+    QWidget* window;
+    const ImageList* images;
+    Action* operator()(const char* name, const QString& text, const QString& hint, const QList<QKeySequence>& shortCuts,
+                       int imageIndex) const {
+        return new Action(window, QString::fromLatin1(name), text, hint, shortCuts, images, imageIndex);
+    }
+};
+
 // Makes the button show the action: enabled state, image and text follow it, a click executes it.
 // ownText replaces the action's text on this button.
 void showAction(QAbstractButton* button, Action* action, const QString& ownText = QString());

@@ -210,7 +210,7 @@ framework::ImageList mainActionImages() {
              QStyle::SP_FileDialogContentsView, // 15 change icon
              QStyle::SP_DialogApplyButton,      // 16 insert
              QStyle::SP_BrowserReload,          // 17 scan again
-             QStyle::SP_DialogHelpButton,       // 18 help
+             QStyle::SP_MessageBoxQuestion,     // 18 help
              QStyle::SP_DialogCloseButton,      // 19 close
          })
         list.add(standard(which, s));

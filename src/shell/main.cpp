@@ -1,13 +1,5 @@
 #include "shell/main.h"
 
-#include "framework/guard.h"
-#include "framework/listbox.h"
-#include "framework/widgets.h"
-#include "help/billedUnit.h"
-#include "platform/platform.h"
-#include "shell/artwork.h"
-#include "viewer/bilUnit.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,6 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/guard.h"
+#include "framework/listbox.h"
+#include "framework/widgets.h"
+#include "help/billedUnit.h"
+#include "platform/platform.h"
+#include "shell/artwork.h"
+#include "viewer/bilUnit.h"
+
 using framework::Action;
 using framework::named;
 
@@ -29,9 +29,11 @@ Tmainform* mainform = nullptr;
 
 namespace {
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text = QString()) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text = QString(),
+                        const QIcon& icon = QIcon()) {
     auto* button = named(new QToolButton(parent), name);
     button->setText(text);
+    button->setIcon(icon);
     button->setAutoRaise(true);
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setIconSize({20, 20});
@@ -86,10 +88,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
 }
 
 void Tmainform::buildActions() {
-    const auto* images = &ActionImageList;
-    auto action = [&](const char* name, const QString& text, const QString& hint, QList<QKeySequence> keys, int image) {
-        return new Action(this, QString::fromLatin1(name), text, hint, keys, images, image);
-    };
+    const framework::ActionFactory action{this, &ActionImageList};
     const QString none;
     aHovedboks = action("aHovedboks", "Vis hovedboks", "Vis hovedboks", {Qt::Key_F2, QKeySequence("Ctrl+H")}, 1);
     aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm/Ikke fuldskærm", {QKeySequence("Ctrl+F")}, 3);
@@ -101,8 +100,8 @@ void Tmainform::buildActions() {
     aInsertMappe = action("aInsertMappe", "Indfør mappen i listen",
                           "Indfør mappe og mappenavn i listen i valgte aktuelle liste", {}, 16);
     aNyIkon = action("aNyIkon", none, "Udskift ikon til valgte mappe: Ctrl+I", {QKeySequence("Ctrl+I")}, 15);
-    aChangeIkon = action("aChangeIkon", "Udskift",
-                         "Skift ikon for valgte mappe. Husk at gemme for at bevare ændringen", {}, 15);
+    aChangeIkon =
+        action("aChangeIkon", "Udskift", "Skift ikon for valgte mappe. Husk at gemme for at bevare ændringen", {}, 15);
     aItemOp = action("aItemOp", none, "Flyt valgte mappe op. Husk at gemme hvis det skal bevares!", {}, 9);
     aItemNed = action("aItemNed", none, "Flyt valgte mappe ned. Husk at gemme hvis det skal bevares!", {}, 10);
     aDeleteElement = action("aDeleteElement", none, "Slet valgte element fra listen", {}, 7);
@@ -145,11 +144,9 @@ void Tmainform::buildLayout() {
     ListeEdit = edit(Side1, "ListeEdit", QStringLiteral("Listenavn"), true);
     mappeButton = actionButton(Side1, "mappeButton", aNyMappe);
     listerBox = named(new framework::ListBox(&ActionImageList, 24, Side1), "listerBox");
-    SpeedButton10 = toolButton(Side1, "SpeedButton10");
-    SpeedButton10->setIcon(ActionImageList.icon(18));
+    SpeedButton10 = toolButton(Side1, "SpeedButton10", QString(), ActionImageList.icon(18));
     sletButton = actionButton(Side1, "sletButton", aSletElement);
-    loadListefilerButton = toolButton(Side1, "loadListefilerButton");
-    loadListefilerButton->setIcon(ActionImageList.icon(17));
+    loadListefilerButton = toolButton(Side1, "loadListefilerButton", QString(), ActionImageList.icon(17));
     SpeedButton7 = actionButton(Side1, "SpeedButton7", aPlayAll);
     SpeedButton7->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton16 = actionButton(Side1, "SpeedButton16", aSaveListe, QStringLiteral("Gem listen"));
@@ -161,11 +158,11 @@ void Tmainform::buildLayout() {
 
     // "Egenskaber"
     Side2 = named(new QWidget, "Side2");
-    SpeedButton9 = toolButton(Side2, "SpeedButton9", QStringLiteral("Egenskaber"));
-    SpeedButton9->setIcon(ActionImageList.icon(18));
+    SpeedButton9 = toolButton(Side2, "SpeedButton9", QStringLiteral("Egenskaber"), ActionImageList.icon(18));
     intervalEdit = edit(Side2, "intervalEdit", QString(), false);
     intervalEdit->setFixedWidth(56);
-    intervalEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), intervalEdit));
+    intervalEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), intervalEdit));
     SpeedButton6 = actionButton(Side2, "SpeedButton6", aInterval);
     visHintsCheck = named(new QCheckBox(Side2), "visHintsCheck");
     visningsCheck = named(new QCheckBox(Side2), "visningsCheck");
@@ -186,20 +183,16 @@ void Tmainform::buildLayout() {
 
     // "Indfør mapper"
     Side3 = named(new QWidget, "Side3");
-    SpeedButton15 = toolButton(Side3, "SpeedButton15");
-    SpeedButton15->setIcon(ActionImageList.icon(18));
+    SpeedButton15 = toolButton(Side3, "SpeedButton15", QString(), ActionImageList.icon(18));
     ListenavnEdit = edit(Side3, "ListenavnEdit", QStringLiteral("Listenavn"), true);
-    openMappeButton = toolButton(Side3, "openMappeButton", QStringLiteral("Åben"));
-    openMappeButton->setIcon(ActionImageList.icon(12));
+    openMappeButton = toolButton(Side3, "openMappeButton", QStringLiteral("Åben"), ActionImageList.icon(12));
     openMappeButton->setStatusTip(QStringLiteral("Vælg billedmappe fra disk ved valg af billede"));
     filnavnEdit2 = edit(Side3, "filnavnEdit2", QStringLiteral("Bibliotekssti"), false);
     mappenavnEdit = edit(Side3, "mappenavnEdit", QStringLiteral("Mappenavn"), false);
-    SpeedButton5 = toolButton(Side3, "SpeedButton5");
-    SpeedButton5->setIcon(ActionImageList.icon(9));
+    SpeedButton5 = toolButton(Side3, "SpeedButton5", QString(), ActionImageList.icon(9));
     ikonBox2 = named(new QLabel(Side3), "ikonBox2");
     ikonBox2->setFixedSize(ImageList36.size());
-    SpeedButton4 = toolButton(Side3, "SpeedButton4");
-    SpeedButton4->setIcon(ActionImageList.icon(10));
+    SpeedButton4 = toolButton(Side3, "SpeedButton4", QString(), ActionImageList.icon(10));
     SpeedButton14 = actionButton(Side3, "SpeedButton14", aInsertMappe);
     closeButton = named(new QPushButton(QStringLiteral("Luk"), Side3), "closeButton");
     closeButton->setStatusTip(QStringLiteral("Annuller"));
@@ -207,10 +200,13 @@ void Tmainform::buildLayout() {
     side3->addLayout(row({SpeedButton15, nullptr}));
     side3->addLayout(row({label(QStringLiteral("Navn")), ListenavnEdit}));
     side3->addLayout(row({openMappeButton, filnavnEdit2}));
-    side3->addWidget(label(QStringLiteral("Giv mappen et navn, der skal anvendes , når den indsættes i aktuelle liste."), true));
+    side3->addWidget(
+        label(QStringLiteral("Giv mappen et navn, der skal anvendes , når den indsættes i aktuelle liste."), true));
     side3->addLayout(row({label(QStringLiteral("Mappenavn")), mappenavnEdit}));
-    side3->addWidget(label(QStringLiteral("Vælg et ikon, der skal anvendes. Det kan udskiftes senere, hvis nødvendigt."), true));
-    side3->addLayout(row({label(QStringLiteral("Vælg ikon til aktuelle")), SpeedButton5, ikonBox2, SpeedButton4, nullptr}));
+    side3->addWidget(
+        label(QStringLiteral("Vælg et ikon, der skal anvendes. Det kan udskiftes senere, hvis nødvendigt."), true));
+    side3->addLayout(
+        row({label(QStringLiteral("Vælg ikon til aktuelle")), SpeedButton5, ikonBox2, SpeedButton4, nullptr}));
     side3->addLayout(row({SpeedButton14, nullptr}));
     side3->addWidget(label(QStringLiteral("Gentag punkterne for at indføre flere mapper."), true));
     side3->addLayout(row({nullptr, closeButton, nullptr}));
@@ -220,16 +216,14 @@ void Tmainform::buildLayout() {
     // "Skift ikon"
     Side4 = named(new QWidget, "Side4");
     ikonPanel = named(new QWidget(Side4), "ikonPanel");
-    SpeedButton11 = toolButton(ikonPanel, "SpeedButton11");
-    SpeedButton11->setIcon(ActionImageList.icon(18));
-    ButtonUp = toolButton(ikonPanel, "ButtonUp");
-    ButtonUp->setIcon(ActionImageList.icon(9));
+    SpeedButton11 = toolButton(ikonPanel, "SpeedButton11", QString(), ActionImageList.icon(18));
+    ButtonUp = toolButton(ikonPanel, "ButtonUp", QString(), ActionImageList.icon(9));
     ikonBox = named(new QLabel(ikonPanel), "ikonBox");
     ikonBox->setFixedSize(ImageList36.size());
-    ButtonNed = toolButton(ikonPanel, "ButtonNed");
-    ButtonNed->setIcon(ActionImageList.icon(10));
+    ButtonNed = toolButton(ikonPanel, "ButtonNed", QString(), ActionImageList.icon(10));
     SpeedButton8 = actionButton(ikonPanel, "SpeedButton8", aChangeIkon);
-    auto* iconRow = row({SpeedButton11, label(QStringLiteral("Vælg ikon")), ButtonUp, ikonBox, ButtonNed, SpeedButton8, nullptr});
+    auto* iconRow =
+        row({SpeedButton11, label(QStringLiteral("Vælg ikon")), ButtonUp, ikonBox, ButtonNed, SpeedButton8, nullptr});
     iconRow->setContentsMargins(0, 0, 0, 0);
     iconRow->setSpacing(2);
     ikonPanel->setLayout(iconRow);
@@ -251,15 +245,15 @@ void Tmainform::buildLayout() {
     ListBox->setIconSize(ImageList36.size());
     buttonPanel = named(new QWidget(mappeBog1), "buttonPanel");
     visButton = toolButton(buttonPanel, "visButton");
-    SpeedButton12 = toolButton(buttonPanel, "SpeedButton12");
-    SpeedButton12->setIcon(ActionImageList.icon(18));
+    SpeedButton12 = toolButton(buttonPanel, "SpeedButton12", QString(), ActionImageList.icon(18));
     pilOpButton = actionButton(buttonPanel, "pilOpButton", aItemOp);
     SpeedButton13 = actionButton(buttonPanel, "SpeedButton13", aItemNed);
     SpeedButton2 = actionButton(buttonPanel, "SpeedButton2", aDeleteElement);
     SpeedButton1 = actionButton(buttonPanel, "SpeedButton1", aPlayAll);
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton3 = actionButton(buttonPanel, "SpeedButton3", aVisMappe);
-    auto* bar = row({visButton, SpeedButton12, pilOpButton, SpeedButton13, SpeedButton2, nullptr, SpeedButton1, SpeedButton3});
+    auto* bar =
+        row({visButton, SpeedButton12, pilOpButton, SpeedButton13, SpeedButton2, nullptr, SpeedButton1, SpeedButton3});
     bar->setContentsMargins(0, 0, 0, 0);
     buttonPanel->setLayout(bar);
     auto* page1 = new QVBoxLayout(mappeBog1);
@@ -277,8 +271,13 @@ void Tmainform::buildLayout() {
     auto* page2 = new QVBoxLayout(mappeBog2);
     page2->addWidget(label(QStringLiteral("Indfør et listenavn og tryk Enter eller Gem."), true));
     page2->addLayout(row({listeEdit2, Button2}));
-    page2->addWidget(label(QStringLiteral("En billedliste er kontainer for billedmapper.  Hver billedliste skal have sit eget unikke navn. "), true));
-    page2->addWidget(label(QStringLiteral("Et listenavn kan være \"Begivenheder\" og få indført mapper som  \"Julen 2022\" og \"Sommerferien 2021\"."), true));
+    page2->addWidget(
+        label(QStringLiteral(
+                  "En billedliste er kontainer for billedmapper.  Hver billedliste skal have sit eget unikke navn. "),
+              true));
+    page2->addWidget(label(QStringLiteral("Et listenavn kan være \"Begivenheder\" og få indført mapper som  \"Julen "
+                                          "2022\" og \"Sommerferien 2021\"."),
+                           true));
     page2->addLayout(row({nullptr, annullerButton, nullptr}));
     page2->addStretch();
     mappeBog->addTab(mappeBog2, QStringLiteral("Opret billedliste"));
@@ -384,8 +383,7 @@ void Tmainform::showBilledBogPage(QWidget* page) {
 
 void Tmainform::showLeftbogTabs(const QList<QWidget*>& tabs) {
     // Show before hiding, so the selection never lands on a hidden tab.
-    for (QWidget* tab : tabs)
-        framework::setTabShown(Leftbog, tab, true);
+    for (QWidget* tab : tabs) framework::setTabShown(Leftbog, tab, true);
     Leftbog->setCurrentWidget(tabs.first());
     for (QWidget* tab : {Side1, Side2, Side3, Side4})
         if (!tabs.contains(tab))

@@ -123,10 +123,7 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
 }
 
 void Tbilform::buildActions() {
-    const auto* images = &ActionImageList;
-    auto action = [&](const char* name, const QString& text, const QString& hint, QList<QKeySequence> keys, int image) {
-        return new Action(this, QString::fromLatin1(name), text, hint, keys, images, image);
-    };
+    const framework::ActionFactory action{this, &ActionImageList};
     const QString none;
     aHovedboks = action("aHovedboks", "Hovedboks", "Hovedboks: Ctrl+H", {QKeySequence("Ctrl+H")}, 0);
     aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm: Ctrl+F", {QKeySequence("Ctrl+F")}, 1);
