@@ -2,8 +2,12 @@
 
 #include "shell/artwork.h"
 
+#include "framework/guard.h"
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QTimer>
 
 TinfForm* infForm = nullptr;
 
@@ -27,7 +31,17 @@ void TinfForm::standardFailureReport() {
 }
 
 void showInformation(const QStringList& lines) {
-    for (const QString& line : lines)
-        infForm->insertTekst(line);
-    infForm->showModal();
+    auto show = [lines] {
+        for (const QString& line : lines)
+            infForm->insertTekst(line);
+        infForm->showModal();
+    };
+    // Before the box exists (the scan at start) the message waits for the running program.
+    if (infForm)
+        show();
+    else
+        QTimer::singleShot(0, qApp, [show] {
+            if (infForm)
+                framework::runSafely(show);
+        });
 }

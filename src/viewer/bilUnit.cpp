@@ -71,23 +71,6 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
     return button;
 }
 
-// The information box with lines of its own; before the box exists (the scan at start) they wait
-// for the running program.
-void showInformation(QObject* context, const QStringList& lines) {
-    auto show = [lines] {
-        for (const QString& line : lines)
-            infForm->insertTekst(line);
-        infForm->showModal();
-    };
-    if (infForm)
-        show();
-    else
-        QTimer::singleShot(0, context, [show] {
-            if (infForm)
-                framework::runSafely(show);
-        });
-}
-
 }  // namespace
 
 bool isPictureFile(const QString& name) {
@@ -343,7 +326,7 @@ void Tbilform::scan(const QString& Bib, bool fresh) {
         if (Bib.isEmpty())
             return;
         if (!platform::folderExists(Bib)) {
-            showInformation(this, {QStringLiteral("Der opstod en fejl!"), QStringLiteral("Mappen blev ikke fundet.")});
+            showInformation({QStringLiteral("Der opstod en fejl!"), QStringLiteral("Mappen blev ikke fundet.")});
             return;
         }
         if (fresh) {
