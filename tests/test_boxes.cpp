@@ -90,6 +90,17 @@ private Q_SLOTS:
         QCOMPARE(linesSeen, 4);
         QCOMPARE(infForm->lineCount(), 0);
         QVERIFY(!infForm->isVisible());
+        // A message of the program's own joins an open box the same way.
+        QStringList seen;
+        QTimer::singleShot(0, infForm, [&] {
+            showInformation({"Der opstod en fejl!", "Mappen blev ikke fundet."});
+            seen = infForm->lines();
+            infForm->okButton->click();
+        });
+        framework::standardFailureReport();
+        QCOMPARE(seen, QStringList({"Vi beklager!", "Der opstod en ukendt fejl.", "Der opstod en fejl!",
+                                    "Mappen blev ikke fundet."}));
+        QVERIFY(!infForm->isVisible());
     }
 
     void theGuardKeepsWhatRanBefore() {

@@ -21,21 +21,21 @@ TinfForm::TinfForm() : TBoxForm(QStringLiteral("Information"), artwork::infoSymb
     bar->addStretch();
 }
 
-void TinfForm::standardFailureReport() {
-    insertTekst(QStringLiteral("Vi beklager!"));
-    insertTekst(QStringLiteral("Der opstod en ukendt fejl."));
+void TinfForm::showLines(const QStringList& lines) {
+    for (const QString& line : lines)
+        insertTekst(line);
     if (isVisible())
         FormShow();
     else
         showModal();
 }
 
+void TinfForm::standardFailureReport() {
+    showLines({QStringLiteral("Vi beklager!"), QStringLiteral("Der opstod en ukendt fejl.")});
+}
+
 void showInformation(const QStringList& lines) {
-    auto show = [lines] {
-        for (const QString& line : lines)
-            infForm->insertTekst(line);
-        infForm->showModal();
-    };
+    auto show = [lines] { infForm->showLines(lines); };
     // Before the box exists (the scan at start) the message waits for the running program.
     if (infForm)
         show();

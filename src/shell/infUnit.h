@@ -8,8 +8,10 @@ public:
     QPushButton* okButton;
 
     TinfForm();
-    // "Vi beklager!" and "Der opstod en ukendt fejl.", shown modally. While the box is open already
-    // the lines join it, so reports that follow each other never stack boxes.
+    // The lines, top line first, shown modally. While the box is open already the lines join it:
+    // a second modal show of the open box would fail and empty it.
+    void showLines(const QStringList& lines);
+    // "Vi beklager!" and "Der opstod en ukendt fejl.", shown modally.
     void standardFailureReport();
 };
 
