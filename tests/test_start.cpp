@@ -11,6 +11,7 @@
 #include "support/fixture.h"
 #include "viewer/bilUnit.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -108,7 +109,27 @@ private Q_SLOTS:
         QVERIFY(framework::tabShown(mainform->Leftbog, mainform->Side3));
     }
 
-    void aFailedStartStepSkipsTheFirstShow() {
+    void aFailedCreationStepSkipsTheFirstShow() {
+        // A folder where the user's sample belongs: the copy fails.
+        fixture::writeFile(root->at("Program/Eksempel.txt"), sample);
+        QDir().mkpath(root->lists() + "/Eksempel.txt");
+        QDir().mkpath(root->at("Program/Dinoer"));
+        fixture::writeFile(root->lists() + "/Familie.txt", "");
+        root->start();
+        QTest::qWait(0);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].lines, QStringList({"Vi beklager!", "Der opstod en ukendt fejl."}));
+        // Tried again next start; the catalogue and the steps after the copy are skipped.
+        QVERIFY(!mainform->MapperCreated);
+        QCOMPARE(mainform->listerBox->count(), 0);
+        QVERIFY(mainform->intervalEdit->text().isEmpty());
+        QVERIFY(!mainform->opstart);
+        mainform->show();
+        QVERIFY(framework::tabShown(mainform->Leftbog, mainform->Side3));
+        QVERIFY(framework::tabShown(mainform->Leftbog, mainform->Side4));
+    }
+
+    void aFolderThatCannotBeLaidOutLeavesTheLaterPathsEmpty() {
         // A file where the root folder belongs: no folder can be laid out.
         fixture::writeFile(root->at("fil"), "x");
         platform::setRootFolder(root->at("fil"));
