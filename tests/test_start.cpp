@@ -45,6 +45,13 @@ private Q_SLOTS:
         QVERIFY(mainform->opstart);
         QVERIFY(!mainform->Timer->isActive());
         QVERIFY(shown().isEmpty());
+        // The next start of the same user remembers the seeding: a deleted sample stays deleted.
+        mainform->close();
+        destroyWindows();
+        QVERIFY(QFile::remove(root->lists() + "/Eksempel.txt"));
+        root->start();
+        QVERIFY(mainform->MapperCreated);
+        QVERIFY(!QFile::exists(root->lists() + "/Eksempel.txt"));
     }
 
     void withoutTheInstalledSampleNothingIsCopied() {
