@@ -270,11 +270,16 @@ private Q_SLOTS:
         QVERIFY(!bilform->diaLabel->isVisibleTo(bilform));
         QVERIFY(shown().isEmpty());
 
-        // Nothing selected: nothing opens, but a running slideshow stops.
+        // A double click below the entries with nothing selected: nothing opens, but a running slideshow stops.
         mainform->Timer->start();
         mainform->ListBox->clearSelection();
-        mainform->aVisMappeExecute();
+        const QPoint below =
+            mainform->ListBox->visualItemRect(mainform->ListBox->item(2)).bottomLeft() + QPoint(10, 20);
+        QVERIFY(mainform->ListBox->viewport()->rect().contains(below));
+        QTest::mouseClick(mainform->ListBox->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(mainform->ListBox->viewport(), Qt::LeftButton, {}, below);
         QVERIFY(!mainform->Timer->isActive());
+        QCOMPARE(bilform->Dir, root->at("væk"));
     }
 
     void theFileManagerOpensTheFolder_data() {

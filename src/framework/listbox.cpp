@@ -1,10 +1,10 @@
 #include "framework/listbox.h"
 
-#include "framework/action.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include "framework/action.h"
 
 namespace framework {
 
@@ -33,7 +33,8 @@ public:
         const QPixmap image = images_ ? images_->pixmap(index.data(ListBox::ImageIndexRole).toInt()) : QPixmap();
         if (!image.isNull()) {
             const QSize size = image.size().scaled(images_->size(), Qt::KeepAspectRatio);
-            const QRect target(area.left(), area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
+            const QRect target(area.left(), area.top() + (area.height() - size.height()) / 2, size.width(),
+                               size.height());
             painter->drawPixmap(target, image);
             area.setLeft(target.right() + 8);
         }
@@ -54,7 +55,8 @@ public:
             painter->setFont(small);
             if (!selected)
                 painter->setPen(option.palette.color(QPalette::PlaceholderText));
-            painter->drawText(bottom, flags | Qt::AlignTop, painter->fontMetrics().elidedText(detail, Qt::ElideMiddle, bottom.width()));
+            painter->drawText(bottom, flags | Qt::AlignTop,
+                              painter->fontMetrics().elidedText(detail, Qt::ElideMiddle, bottom.width()));
         }
         painter->restore();
     }
@@ -96,6 +98,11 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
     const QListWidgetItem* under = itemAt(event->position().toPoint());
     viewport()->setCursor(under && under->data(HandCursorRole).toBool() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    Q_EMIT dblClick();
 }
 
 }  // namespace framework

@@ -22,8 +22,13 @@ public:
     static QString detail(const QListWidgetItem* item);
     static int imageIndex(const QListWidgetItem* item);
 
+Q_SIGNALS:
+    // A double click anywhere in the box, on an item or on the empty space below the items.
+    void dblClick();
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     const ImageList* images_;

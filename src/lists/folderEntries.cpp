@@ -49,8 +49,8 @@ void Tmainform::connectFolderEntries() {
     aVisMappeStifinder->OnUpdate = [this] { aVisMappeStifinder->setEnabled(!filnavnEdit3->text().isEmpty()); };
 
     framework::onSignal(ListBox, &QListWidget::itemClicked, this, [this] { ListBoxItemClick(); });
-    // The double click opens the folder whatever the action's state.
-    framework::onSignal(ListBox, &QListWidget::itemDoubleClicked, this, [this] { aVisMappeExecute(); });
+    // Any double click opens the folder whatever the action's state; on the empty space it stops the slideshow.
+    framework::onSignal(ListBox, &ListBox::dblClick, this, [this] { aVisMappeExecute(); });
     framework::onSignal(openMappeButton, &QToolButton::clicked, this, [this] { openMappeButtonClick(); });
     for (QToolButton* down : {ButtonNed, SpeedButton4})
         framework::onSignal(down, &QToolButton::clicked, this, [this] { ButtonNedClick(); });
