@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "framework/guard.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
 #include "lists/folderEntries.h"
@@ -185,6 +186,18 @@ private Q_SLOTS:
         mainform->aItemNed->trigger();
         QCOMPARE(names(), QStringList({"Mappe 0", "Mappe 1", "Mappe 2"}));
         QCOMPARE(mainform->ListBox->selectedIndex(), 2);
+
+        // Run past the ends all the same (the enabled state is only as fresh as the last idle moment):
+        // reported, nothing moves.
+        mainform->ListeForandret = false;
+        for (auto [row, action] : {std::pair{2, mainform->aItemNed}, std::pair{0, mainform->aItemOp}}) {
+            mainform->ListBox->setCurrentRow(row);
+            framework::runSafely(action->OnExecute);
+            QCOMPARE(names(), QStringList({"Mappe 0", "Mappe 1", "Mappe 2"}));
+            QCOMPARE(mainform->ListBox->selectedIndex(), row);
+        }
+        QCOMPARE(shown().size(), 2);
+        QVERIFY(!mainform->ListeForandret);
     }
 
     void removingAsksFirst() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
+#include <string>
 
 #include "framework/guard.h"
 #include "framework/imageview.h"
@@ -161,19 +162,20 @@ void exchangeEntries(QListWidgetItem* a, QListWidgetItem* b) {
 
 }  // namespace
 
-void Tmainform::aItemOpExecute() {
+void Tmainform::moveSelectedEntry(int step) {
     const int selected = ListBox->row(selectedEntry());
-    exchangeEntries(ListBox->item(selected), ListBox->item(selected - 1));
-    ListBox->setCurrentRow(selected - 1);
+    const int other = selected + step;
+    // Only the enabled state keeps the neighbour in the list; never exchange with nothing.
+    if (other < 0 || other >= ListBox->count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(other) + ")");
+    exchangeEntries(ListBox->item(selected), ListBox->item(other));
+    ListBox->setCurrentRow(other);
     ListeForandret = true;
 }
 
-void Tmainform::aItemNedExecute() {
-    const int selected = ListBox->row(selectedEntry());
-    exchangeEntries(ListBox->item(selected), ListBox->item(selected + 1));
-    ListBox->setCurrentRow(selected + 1);
-    ListeForandret = true;
-}
+void Tmainform::aItemOpExecute() { moveSelectedEntry(-1); }
+
+void Tmainform::aItemNedExecute() { moveSelectedEntry(+1); }
 
 void Tmainform::aDeleteElementExecute() {
     framework::guard([this] {

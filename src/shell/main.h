@@ -223,6 +223,8 @@ private:
     void connectFolderEntries();
     // The selected entry of the active list; a failure when none is selected.
     QListWidgetItem* selectedEntry() const;
+    // Exchanges the selected entry with its neighbour step places away; the selection goes along.
+    void moveSelectedEntry(int step);
     void buildActions();
     void showHelp(const QString& topic);
 };
