@@ -206,6 +206,7 @@ void Tmainform::visButtonClick() {
     leftPanel->setVisible(leftPanel->isHidden());
     showVisButtonImage();
 }
+
 void Tmainform::aVisMappeExecute() {
     framework::guard([this] {
         if (ListBox->count() == 0)
