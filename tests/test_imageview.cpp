@@ -50,6 +50,39 @@ QByteArray bmpHeaderOf(qint32 width, qint32 height) {
     return bytes;
 }
 
+// An 8-bit run-length BMP, red on the left half and blue on the right, each row as two runs.
+QByteArray rleBmpOf(int width, int height) {
+    QByteArray runs;
+    for (int y = 0; y < height; ++y) {
+        for (int colour : {0, 1})
+            for (int left = width / 2; left > 0; left -= 255)
+                runs += QByteArray() + char(std::min(left, 255)) + char(colour);
+        runs += QByteArray("\0\0", 2);  // end of the row
+    }
+    runs += QByteArray("\0\1", 2);  // end of the picture
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 offset = 14 + 40 + 2 * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(offset + runs.size()) << quint32(0) << offset;
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(8) << quint32(1)
+        << quint32(runs.size()) << qint32(2835) << qint32(2835) << quint32(2) << quint32(0);
+    out << quint32(0x00FF0000) << quint32(0x000000FF);  // red, blue
+    out.writeRawData(runs.constData(), int(runs.size()));
+    return bytes;
+}
+
+// The read calls this process has made.
+qint64 readCalls() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    io.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // A 1 x 1 red GIF; Qt writes no GIF of its own.
 const QByteArray redGif("GIF89a\x01\0\x01\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 35);
 
@@ -99,6 +132,18 @@ private Q_SLOTS:
         QCOMPARE(framework::loadPicture(at("stor.png")).size(), QSize(6000, 6000));
     }
 
+    void aRunLengthBmpIsReadInBlocks() {
+        // Its decoder asks for a byte at a time, which must not each go to the disk.
+        fixture::writeFile(at("rle.bmp"), rleBmpOf(400, 3000));
+        const qint64 before = readCalls();
+        const QImage picture = framework::loadPicture(at("rle.bmp"));
+        const qint64 reads = readCalls() - before;
+        QCOMPARE(picture.size(), QSize(400, 3000));
+        QCOMPARE(picture.pixel(10, 10), qRgb(255, 0, 0));
+        QCOMPARE(picture.pixel(390, 2990), qRgb(0, 0, 255));
+        QVERIFY2(reads < 100, qPrintable(QStringLiteral("%1 reads").arg(reads)));
+    }
+
     void badFilesAreFailures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
@@ -113,6 +158,7 @@ private Q_SLOTS:
         QTest::newRow("jpeg cut short") << "halv.jpg" << jpeg.left(jpeg.size() / 2);
         QTest::newRow("bmp cut short") << "halv.bmp" << bmp.data().left(bmp.data().size() / 2);
         QTest::newRow("gif cut short") << "halv.gif" << redGif.left(28);
+        QTest::newRow("run-length bmp cut short") << "halv.bmp" << rleBmpOf(300, 200).left(1000);
         QTest::newRow("metafile") << "tegning.emf" << QByteArray("\x01\0\0\0\x6C\0\0\0", 8) + QByteArray(100, 0);
         QTest::newRow("bomb") << "bombe.bmp" << bmpHeaderOf(100000, 100000);
         QTest::newRow("just too large") << "for.bmp" << bmpHeaderOf(20000, 16000);

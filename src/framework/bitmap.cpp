@@ -15,10 +15,17 @@ namespace {
 
 // Qt's JPEG, GIF and BMP decoders hand back what they got of a file that is cut short, filling the
 // rest. A decoder that asks for more once the file is used up, or a BMP row that comes out short,
-// tells that the file ended early.
-class WatchedFile : public QFile {
+// tells that the file ended early. The decoder's reads reach this device one by one; the file
+// beneath is buffered, for the decoders that read a byte at a time (BMP run lengths).
+class WatchedFile : public QIODevice {
 public:
-    using QFile::QFile;
+    explicit WatchedFile(const QString& path) : file_(path) {}
+    bool open() {
+        return file_.open(QIODevice::ReadOnly) && QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return file_.size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_.seek(pos); }
     // From now on; exact: every read must be served in full.
     void watch(bool exact) {
         watching_ = true;
@@ -28,14 +35,16 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 size) override {
-        const bool atEnd = pos() >= QFile::size();
-        const qint64 got = QFile::readData(data, size);
+        const bool atEnd = file_.atEnd();
+        const qint64 got = file_.read(data, size);
         if (watching_ && size > 0 && (atEnd || (exact_ && got < size)))
             cutShort_ = true;
         return got;
     }
+    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    QFile file_;
     bool watching_ = false;
     bool exact_ = false;
     bool cutShort_ = false;
@@ -49,7 +58,7 @@ QImage loadPicture(const QString& path) {
         fail(QStringLiteral("%1 er ikke en fil.").arg(path));
     QImageReader::setAllocationLimit(maxPictureMegabytes);
     WatchedFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!file.open())
         fail(QStringLiteral("Filen %1 kan ikke læses.").arg(path));
     QImageReader reader(&file);
     reader.setAutoTransform(true);
