@@ -15,6 +15,7 @@
 
 #include "editing/roterUnit.h"
 #include "framework/imageview.h"
+#include "framework/numbers.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
@@ -449,9 +450,15 @@ private Q_SLOTS:
             mainform->bilH = 450;
         });
         mainform->show();
-        QVERIFY(bilform->isVisible());
+        // Once the main window is on screen, so the viewer lands beside it and fits the picture
+        // to the inside it keeps.
+        QTRY_VERIFY(bilform->isVisible());
         QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("1"));
         QCOMPARE(bilform->Image->bitmap().size(), QSize(30, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(bilform));
+        QTRY_COMPARE(framework::outerGeometry(bilform).size(), QSize(700, 450));
+        const QSize view = bilform->Image->visibleSize();
+        QCOMPARE(bilform->scaleLabel->text(), framework::floatToStr(fitFactor(view.width(), view.height(), 30, 20)));
         QVERIFY(mainform->Timer->isActive());
         // Closing the main window releases the picture list first.
         mainform->FormClose();

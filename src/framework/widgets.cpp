@@ -1,11 +1,14 @@
 #include "framework/widgets.h"
 
+#include "framework/guard.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QSet>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 namespace framework {
@@ -104,6 +107,37 @@ void setOuterGeometry(QWidget* window, const QRect& outer) {
     window->move(outer.topLeft());
     window->resize(outer.size().shrunkBy(expectedFrameMargins(window)));
     new FramePlacer(window, outer);
+}
+
+namespace {
+
+class FrameWaiter : public QObject {
+public:
+    FrameWaiter(QWidget* window, const std::function<void()>& work) : QObject(window), work_(work) {
+        window->windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the window's own frame placer, which acts on this same event.
+            QTimer::singleShot(0, parent(), [work = work_] { runSafely(work); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+}  // namespace
+
+void whenFramed(QWidget* window, const std::function<void()>& work) {
+    window->winId();  // makes the window system's window if the window has none yet
+    if (window->windowHandle()->isExposed())
+        runSafely(work);
+    else
+        new FrameWaiter(window, work);
 }
 
 void ProgressBar::paintEvent(QPaintEvent*) {

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QTabWidget;
 class QWidget;
 
@@ -31,6 +33,9 @@ QRect outerGeometry(const QWidget* window);
 // Places a window by its outer frame. The window system frames a window only once it is shown, so
 // until then the place is kept for the frame it will get.
 void setOuterGeometry(QWidget* window, const QRect& outer);
+// Runs work once the shown window has been framed by the window system and placed (at once when it
+// is already on screen), so that what is placed beside it or sized by its frame gets final figures.
+void whenFramed(QWidget* window, const std::function<void()>& work);
 
 }  // namespace framework
 

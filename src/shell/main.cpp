@@ -357,11 +357,14 @@ void Tmainform::FormShow() {
         return;
     opstart = false;
     showLeftbogTabs({Side1, Side2});
-    if (timerOn) {
-        bilform->show();
-        bilform->LoadBillede(0);
-        Timer->start();
-    }
+    // The viewer is placed beside this window and its first picture fitted to its inside, which
+    // both want this window framed first.
+    if (timerOn)
+        framework::whenFramed(this, [this] {
+            bilform->show();
+            bilform->LoadBillede(0);
+            Timer->start();
+        });
 }
 
 void Tmainform::FormClose() {
