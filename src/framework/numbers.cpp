@@ -34,7 +34,6 @@ int strToInt(const QString& text) {
     return int(negative ? -value : value);
 }
 
-
 QString floatToStr(double value) {
     if (std::isnan(value))
         return QStringLiteral("NAN");

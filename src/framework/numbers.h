@@ -10,7 +10,7 @@ namespace framework {
 int strToInt(const QString& text);
 
 // General format: at most 15 significant digits, trailing zeros dropped, the locale's decimal
-// separator; scientific ("1,5E-7") below 0.00001 and from 15 integer digits on.
+// separator; scientific ("1,5E-7") below 0.00001 and from 16 integer digits on.
 QString floatToStr(double value);
 
 }  // namespace framework
