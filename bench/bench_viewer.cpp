@@ -70,23 +70,7 @@ QStringList bareListing(const QString& folder) {
         if (entry->d_type != DT_DIR)
             names.append(QFile::decodeName(entry->d_name));
     closedir(dir);
-    // Natural order needs a real locale: the C locale compares code points.
-    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<qsizetype> order(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (qsizetype i : order)
-        sorted.append(names[i]);
-    return sorted;
+    return platform::naturalOrder(names);
 }
 
 int makeScanFolder(const QString& folder, int entries) {

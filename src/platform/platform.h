@@ -42,6 +42,8 @@ void copyFileNoOverwrite(const QString& from, const QString& to);
 // included), in natural name order. Names whose bytes are not valid UTF-8 are left out, since they
 // could not be opened again by the name shown. Throws when the folder cannot be read.
 QStringList listFiles(const QString& folder);
+// Names in the order a file manager shows them: case-insensitive, numbers by value.
+QStringList naturalOrder(const QStringList& names);
 
 // Text files: one value a line.
 QString decodeText(const QByteArray& bytes);       // UTF-8/UTF-16 byte-order marks, else UTF-8, else Windows-1252
