@@ -84,10 +84,12 @@ QListWidgetItem* ListBox::addEntry(const QString& text, const QString& detail, i
 }
 
 int ListBox::selectedIndex() const {
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->isSelected())
-            return i;
-    return -1;
+    // Asked at every idle moment: the selection is looked at, not every item.
+    int first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
 }
 
 QString ListBox::detail(const QListWidgetItem* item) { return item->data(DetailRole).toString(); }

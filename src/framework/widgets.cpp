@@ -8,6 +8,7 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -30,6 +31,16 @@ public:
 };
 
 }  // namespace
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon, int iconSize) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setAutoRaise(true);
+    button->setText(text);
+    button->setIcon(icon);
+    button->setIconSize({iconSize, iconSize});
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    return button;
+}
 
 void suppressToolTips(QWidget* window) {
     static ToolTipFilter* filter = nullptr;

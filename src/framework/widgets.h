@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class QIcon;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 
 namespace framework {
@@ -15,6 +17,9 @@ namespace framework {
 // Hides or shows a tab with its page; a hidden tab cannot be selected.
 void setTabShown(QTabWidget* tabs, QWidget* page, bool shown);
 bool tabShown(QTabWidget* tabs, QWidget* page);
+
+// A flat button as the windows' speed buttons: the text beside the image when there is text.
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon, int iconSize);
 
 // Pop-up tool-tips never show in this window (explanations go elsewhere).
 void suppressToolTips(QWidget* window);

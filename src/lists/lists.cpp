@@ -69,13 +69,15 @@ void Tmainform::aSaveListeExecute() {
     framework::guard([this] {
         const QString name = ListeEdit->text();
         if (!listFile::usableName(name)) {
-            showInformation({QStringLiteral("Listenavnet kan ikke bruges."), QStringLiteral("Et listenavn må ikke være tomt,"),
-                    QStringLiteral("for langt eller indeholde tegnet /.")});
+            showInformation({QStringLiteral("Listenavnet kan ikke bruges."),
+                             QStringLiteral("Et listenavn må ikke være tomt,"),
+                             QStringLiteral("for langt eller indeholde tegnet /.")});
             return;
         }
         // Saving over another list than the one in use (a new list under a name already taken) asks first.
         const QString target = listFile::path(DirMappe, name);
-        if (target != listeFilnavn && platform::fileExists(target) &&
+        const bool existed = platform::fileExists(target);
+        if (target != listeFilnavn && existed &&
             !askYes({QStringLiteral("Listen findes allerede:"), name,
                      QStringLiteral("Skal den erstattes af den nye liste?")}))
             return;
@@ -86,7 +88,6 @@ void Tmainform::aSaveListeExecute() {
             entries.append({item->text(), framework::ListBox::detail(item), framework::ListBox::imageIndex(item)});
         }
         listeFilnavn = target;
-        const bool existed = platform::fileExists(listeFilnavn);
         platform::writeLines(listeFilnavn, listFile::lines(entries));
         ListeForandret = false;
         if (!existed) {

@@ -31,13 +31,7 @@ namespace {
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text = QString(),
                         const QIcon& icon = QIcon()) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setText(text);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    button->setIconSize({20, 20});
-    return button;
+    return framework::speedButton(parent, name, text, icon, 20);
 }
 
 QToolButton* actionButton(QWidget* parent, const char* name, Action* action, const QString& ownText = QString()) {

@@ -54,21 +54,13 @@ QList<QColor> swatchColours() {
 }
 
 QToolButton* actionButton(QWidget* parent, const char* name, Action* action, bool withText) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setAutoRaise(true);
-    button->setIconSize({16, 16});
-    button->setToolButtonStyle(withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    auto* button = framework::speedButton(parent, name, withText ? action->text() : QString(), QIcon(), 16);
     framework::showAction(button, action);
     return button;
 }
 
 QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setAutoRaise(true);
-    button->setIcon(icon);
-    button->setText(text);
-    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    return button;
+    return framework::speedButton(parent, name, text, icon, 16);
 }
 
 }  // namespace
