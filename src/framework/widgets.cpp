@@ -8,8 +8,8 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace framework {

@@ -40,7 +40,8 @@ void Tmainform::RegisterFiler(const QString& aDir) {
             for (const QString& file : platform::listFiles(aDir)) InsertItem(listFile::nameOf(file));
         SetBilledBog();
     } catch (...) {
-        showInformation({QStringLiteral("Der opstod en ukendt fejl."), QStringLiteral("Måske eksisterer mappen ikke.")});
+        showInformation(
+            {QStringLiteral("Der opstod en ukendt fejl."), QStringLiteral("Måske eksisterer mappen ikke.")});
     }
 }
 
