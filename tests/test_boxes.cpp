@@ -1,6 +1,6 @@
 #include "framework/guard.h"
-#include "shell/infUnit.h"
-#include "shell/spmUnit.h"
+#include "services/infUnit.h"
+#include "services/spmUnit.h"
 #include "support/fixture.h"
 
 #include <QPlainTextEdit>

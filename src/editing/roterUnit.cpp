@@ -1,6 +1,7 @@
 #include "editing/roterUnit.h"
 
 #include "framework/widgets.h"
+#include "viewer/viewer.h"
 
 #include <QLineEdit>
 
@@ -11,4 +12,8 @@ Troterform::Troterform() {
     setWindowTitle(QStringLiteral("Roter billede"));
     setWindowFlags(Qt::Dialog);
     filnavnEdit = framework::named(new QLineEdit(this), "filnavnEdit");
+}
+
+void Troterform::FormCreate() {
+    viewer::onPictureShown(this, [this](const QString& path) { filnavnEdit->setText(path); });
 }

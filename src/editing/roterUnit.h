@@ -8,10 +8,11 @@ class QLineEdit;
 class Troterform : public QWidget {
     Q_OBJECT
 public:
-    // The full path of the picture shown; the viewer writes it at every load.
+    // The full path of the picture shown, following every load of the viewer.
     QLineEdit* filnavnEdit;
 
     Troterform();
+    void FormCreate();
 };
 
 extern Troterform* roterform;

@@ -1,8 +1,9 @@
 #include "help/billedUnit.h"
+#include "help/help.h"
 
 #include "framework/widgets.h"
 #include "platform/platform.h"
-#include "shell/main.h"
+#include "services/mainState.h"
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -19,6 +20,12 @@ Tbilledform::Tbilledform() {
 }
 
 void Tbilledform::visHjemmeside(const QString& topic) {
-    const QString page = mainform->ProgramMappe + platform::sep + "Information" + platform::sep + topic + ".html";
+    const QString page = mainState->ProgramMappe + platform::sep + "Information" + platform::sep + topic + ".html";
     WebBrowser1->setSource(QUrl::fromLocalFile(page));
+}
+
+void help::showTopic(const QString& topic) {
+    billedform->show();
+    billedform->raise();
+    billedform->visHjemmeside(topic);
 }

@@ -10,14 +10,13 @@
 #include <string>
 
 #include "framework/guard.h"
-#include "framework/imageview.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
-#include "shell/infUnit.h"
+#include "services/infUnit.h"
 #include "shell/main.h"
-#include "shell/spmUnit.h"
-#include "viewer/bilUnit.h"
+#include "services/spmUnit.h"
+#include "viewer/viewer.h"
 
 using framework::ListBox;
 
@@ -144,7 +143,7 @@ void Tmainform::aChangeIkonExecute() {
             return;
         Timer->stop();
         selectedEntry()->setData(ListBox::ImageIndexRole, ikonIndex);
-        bilform->diaLabel->setVisible(Timer->isActive());
+        viewer::showSlideshowState();
         ListeForandret = true;
     });
 }
@@ -215,21 +214,6 @@ void Tmainform::aVisMappeExecute() {
         const int selected = ListBox->selectedIndex();
         if (selected < 0)
             return;
-        bilform->Dir = ListBox::detail(ListBox->item(selected));
-        if (platform::folderExists(bilform->Dir)) {
-            theIndex = 0;
-            bilform->LoadFilliste(bilform->Dir);
-            if (bilform->FilListe.isEmpty()) {
-                bilform->Image->clearBitmap();
-                bilform->nummerLabel->setText(QStringLiteral("0"));
-                return;
-            }
-            bilform->show();
-            bilform->raise();
-            bilform->LoadBillede(theIndex);
-            if (timerOn)
-                Timer->start();
-        }
-        bilform->diaLabel->setVisible(Timer->isActive());
+        viewer::showFolder(ListBox::detail(ListBox->item(selected)));
     });
 }

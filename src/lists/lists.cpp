@@ -13,9 +13,9 @@
 #include "framework/listbox.h"
 #include "lists/listFile.h"
 #include "platform/platform.h"
-#include "shell/infUnit.h"
+#include "services/infUnit.h"
 #include "shell/main.h"
-#include "shell/spmUnit.h"
+#include "services/spmUnit.h"
 
 void Tmainform::connectLists() {
     aSaveListe->OnExecute = [this] { aSaveListeExecute(); };

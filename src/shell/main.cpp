@@ -17,10 +17,10 @@
 #include "framework/guard.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
-#include "help/billedUnit.h"
+#include "help/help.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
-#include "viewer/bilUnit.h"
+#include "services/artwork.h"
+#include "viewer/viewer.h"
 
 using framework::Action;
 using framework::named;
@@ -70,6 +70,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     setWindowTitle(QStringLiteral("Kolibra"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     framework::suppressToolTips(this);
+    mainWindow = this;
     Timer = named(new QTimer(this), "Timer");
     Timer->setInterval(5000);
     buildActions();
@@ -355,14 +356,13 @@ void Tmainform::FormShow() {
     // both want this window framed first.
     if (timerOn)
         framework::whenFramed(this, [this] {
-            bilform->show();
-            bilform->LoadBillede(0);
+            viewer::showPicture(0);
             Timer->start();
         });
 }
 
 void Tmainform::FormClose() {
-    bilform->FilListe.clear();
+    viewer::releaseFileList();
     Timer->stop();
     GemOpt();
 }
@@ -389,20 +389,14 @@ void Tmainform::showLeftbogTabs(const QList<QWidget*>& tabs) {
 
 void Tmainform::aHovedboksExecute() { setVisible(!isVisible()); }
 
-void Tmainform::aFullscreenExecute() { bilform->setWindowState(bilform->windowState() ^ Qt::WindowFullScreen); }
+void Tmainform::aFullscreenExecute() { viewer::toggleFullScreen(); }
 
-void Tmainform::showHelp(const QString& topic) {
-    billedform->show();
-    billedform->raise();
-    billedform->visHjemmeside(topic);
-}
-
-void Tmainform::aInformationExecute() { showHelp(QStringLiteral("Velkommen")); }
-void Tmainform::SpeedButton9Click() { showHelp(QStringLiteral("Egenskaber")); }
-void Tmainform::SpeedButton10Click() { showHelp(QStringLiteral("Gemte lister")); }
-void Tmainform::infoButton01Click() { showHelp(QStringLiteral("Indfør mapper")); }
-void Tmainform::SpeedButton11Click() { showHelp(QStringLiteral("Udskift ikon")); }
-void Tmainform::SpeedButton12Click() { showHelp(QStringLiteral("Aktiverbare mapper")); }
+void Tmainform::aInformationExecute() { help::showTopic(QStringLiteral("Velkommen")); }
+void Tmainform::SpeedButton9Click() { help::showTopic(QStringLiteral("Egenskaber")); }
+void Tmainform::SpeedButton10Click() { help::showTopic(QStringLiteral("Gemte lister")); }
+void Tmainform::infoButton01Click() { help::showTopic(QStringLiteral("Indfør mapper")); }
+void Tmainform::SpeedButton11Click() { help::showTopic(QStringLiteral("Udskift ikon")); }
+void Tmainform::SpeedButton12Click() { help::showTopic(QStringLiteral("Aktiverbare mapper")); }
 
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

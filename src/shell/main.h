@@ -4,6 +4,7 @@
 
 #include "framework/action.h"
 #include "framework/modal.h"
+#include "services/mainState.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ namespace framework {
 class ListBox;
 }
 
-class Tmainform : public QWidget {
+class Tmainform : public QWidget, public MainState {
     Q_OBJECT
 public:
     Tmainform();
@@ -93,8 +94,7 @@ public:
     QToolButton* Button2;
     QPushButton* annullerButton;
 
-    // Non-visual
-    QTimer* Timer;
+    // Non-visual; the slideshow Timer is in MainState
     framework::OpenDialog OpenDia{this};
     framework::ImageList ActionImageList;
     framework::ImageList ImageList36;
@@ -118,7 +118,7 @@ public:
     framework::Action* aDeleteFil;
     framework::Action* aPlayAll;
 
-    // Fields
+    // Fields; those the other windows share are in MainState
     bool MapperCreated = false;
     bool ListeForandret = false;
     bool nytInterval = false;
@@ -128,20 +128,10 @@ public:
     QString optFilnavn;
     QString listeFilnavn;
     QString HovedMappe;
-    QString ProgramMappe;
     QString Brugermappe;
     QString DirMappe;
     bool derEksistererLister = false;
-    int theIndex = 0;
-    int colIndex = 0;
     int ikonIndex = 0;
-    bool timerOn = false;
-    bool scaleBilleder = false;
-    bool showBaggrund = false;
-    QString Dir;
-    QString optMappe;
-    int bilW = 0;
-    int bilH = 0;
 
     // Start and close
     void FormCreate();
@@ -226,7 +216,6 @@ private:
     // Exchanges the selected entry with its neighbour step places away; the selection goes along.
     void moveSelectedEntry(int step);
     void buildActions();
-    void showHelp(const QString& topic);
 };
 
 extern Tmainform* mainform;

@@ -6,7 +6,7 @@
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
-#include "viewer/bilUnit.h"
+#include "viewer/viewer.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -171,7 +171,7 @@ void applyInterval(Tmainform& w) {
         w.Timer->setInterval(settings::timerInterval(ms));
     } else {
         w.Timer->stop();
-        bilform->diaLabel->hide();
+        viewer::showSlideshowState();
     }
     w.nytInterval = false;
 }
@@ -198,7 +198,7 @@ void Tmainform::HentOpt() {
 void Tmainform::defaultOpt() { apply(*this, settings::builtIn(platform::rootFolder())); }
 
 void Tmainform::GemOpt() {
-    bilform->rememberSize();
+    viewer::rememberSize();
     framework::guard([this] { platform::writeLines(optFilnavn, settings::toLines(valuesOf(*this))); });
 }
 

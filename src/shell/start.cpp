@@ -4,10 +4,13 @@
 #include "editing/sizeUnit.h"
 #include "framework/guard.h"
 #include "help/billedUnit.h"
-#include "shell/infUnit.h"
+#include "services/infUnit.h"
 #include "shell/main.h"
-#include "shell/spmUnit.h"
+#include "services/spmUnit.h"
 #include "viewer/bilUnit.h"
+#include "viewer/viewer.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -30,8 +33,10 @@ void destroy(Window*& global) {
 
 void createWindows(const std::function<void(QWidget*)>& created) {
     create(mainform, created);
+    mainState = mainform;
     create(billedform, created);
     create(bilform, created);
+    viewer::onPictureShown(mainform, [](const QString& path) { mainform->filnavnEdit3->setText(path); });
     create(spmForm, created);
     create(infForm, created);
     // Failures met before the information box existed are shown now, once the program runs.
@@ -49,4 +54,5 @@ void destroyWindows() {
     destroy(bilform);
     destroy(billedform);
     destroy(mainform);
+    mainState = nullptr;
 }

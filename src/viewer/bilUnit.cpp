@@ -1,15 +1,15 @@
 #include "viewer/bilUnit.h"
 
-#include "editing/roterUnit.h"
 #include "framework/bitmap.h"
 #include "framework/guard.h"
 #include "framework/imageview.h"
 #include "framework/numbers.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
-#include "shell/artwork.h"
-#include "shell/infUnit.h"
-#include "shell/main.h"
+#include "services/artwork.h"
+#include "services/infUnit.h"
+#include "services/mainState.h"
+#include "viewer/viewer.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -258,14 +258,14 @@ void Tbilform::buildPopupMenu() {
 
 void Tbilform::FormCreate() {
     framework::guard([this] {
-        Dir = mainform->Dir;
+        Dir = mainState->Dir;
         opstart = true;
         FilListe.clear();
         LoadFilliste(Dir);
         Image->setPopupMenu(PopupMenu);
-        Image->setShowBackground(mainform->showBaggrund);
+        Image->setShowBackground(mainState->showBaggrund);
         redPanel->hide();
-        aBaggrund->setImageIndex(mainform->colIndex + firstSwatch);
+        aBaggrund->setImageIndex(mainState->colIndex + firstSwatch);
     });
 }
 
@@ -273,27 +273,27 @@ void Tbilform::FormShow() {
     framework::guard([this] {
         if (!opstart)
             return;
-        const QRect main = framework::outerGeometry(mainform);
-        framework::setOuterGeometry(this, {main.x() + main.width() + 20, main.y(), mainform->bilW, mainform->bilH});
-        Image->setBackgroundFill(QColor::fromRgba(setBgFarve(quint8(mainform->colIndex))));
+        const QRect main = framework::outerGeometry(mainState->mainWindow);
+        framework::setOuterGeometry(this, {main.x() + main.width() + 20, main.y(), mainState->bilW, mainState->bilH});
+        Image->setBackgroundFill(QColor::fromRgba(setBgFarve(quint8(mainState->colIndex))));
         opstart = false;
     });
 }
 
 void Tbilform::FormClose() {
-    mainform->Timer->stop();
+    mainState->Timer->stop();
     rememberSize();
-    mainform->show();
+    mainState->mainWindow->show();
 }
 
 void Tbilform::rememberSize() {
     if (isFullScreen()) {
-        mainform->bilW = 960;
-        mainform->bilH = 520;
+        mainState->bilW = 960;
+        mainState->bilH = 520;
     } else if (everShown()) {
         const QRect outer = framework::outerGeometry(this);
-        mainform->bilW = outer.width();
-        mainform->bilH = outer.height();
+        mainState->bilW = outer.width();
+        mainState->bilH = outer.height();
     }
 }
 
@@ -303,7 +303,7 @@ QRgb Tbilform::setBgFarve(quint8 No) {
         aBaggrund->setImageIndex(Image->showBackground() ? backgroundPainted : No + firstSwatch);
         bgMenuItem->setIcon(ActionImageList.icon(No + firstSwatch));
         const QRgb chosen = bgFarve(No);
-        mainform->colIndex = No;
+        mainState->colIndex = No;
         colour = chosen;
     });
     return colour;
@@ -354,7 +354,7 @@ void Tbilform::LoadBillede(int BilledeNo) {
                 Image->BeginUpdate();
                 const auto endUpdate = qScopeGuard([this] { Image->EndUpdate(); });
                 Image->setBitmap(framework::loadPicture(fName));
-                if (mainform->scaleBilleder) {
+                if (mainState->scaleBilleder) {
                     w = Image->bitmap().width();
                     h = Image->bitmap().height();
                     const QSize view = Image->visibleSize();
@@ -366,10 +366,26 @@ void Tbilform::LoadBillede(int BilledeNo) {
         }
         ProgressBar->setValue(BilledeNo + 1);
         nummerLabel->setText(QString::number(BilledeNo + 1));
-        mainform->filnavnEdit3->setText(fName);
-        roterform->filnavnEdit->setText(fName);
         theFilename = fName;
+        Q_EMIT pictureShown(fName);
     });
+}
+
+void Tbilform::showFolder(const QString& folder) {
+    Dir = folder;
+    if (platform::folderExists(Dir)) {
+        mainState->theIndex = 0;
+        LoadFilliste(Dir);
+        if (FilListe.isEmpty()) {
+            Image->clearBitmap();
+            nummerLabel->setText(QStringLiteral("0"));
+            return;
+        }
+        viewer::showPicture(mainState->theIndex);
+        if (mainState->timerOn)
+            mainState->Timer->start();
+    }
+    viewer::showSlideshowState();
 }
 
 void Tbilform::setVisible(bool visible) {
@@ -385,4 +401,24 @@ void Tbilform::closeEvent(QCloseEvent* event) {
     framework::runSafely([this] { FormClose(); });
     // Closing only hides the viewer; its list and picture wait for the next show.
     event->accept();
+}
+
+void viewer::showFolder(const QString& folder) { bilform->showFolder(folder); }
+
+void viewer::showPicture(int number) {
+    bilform->show();
+    bilform->raise();
+    bilform->LoadBillede(number);
+}
+
+void viewer::showSlideshowState() { bilform->diaLabel->setVisible(mainState->Timer->isActive()); }
+
+void viewer::toggleFullScreen() { bilform->setWindowState(bilform->windowState() ^ Qt::WindowFullScreen); }
+
+void viewer::releaseFileList() { bilform->FilListe.clear(); }
+
+void viewer::rememberSize() { bilform->rememberSize(); }
+
+void viewer::onPictureShown(QObject* context, const std::function<void(const QString&)>& handler) {
+    QObject::connect(bilform, &Tbilform::pictureShown, context, handler);
 }

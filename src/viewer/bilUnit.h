@@ -115,8 +115,14 @@ public:
     void rememberSize();
     // Whether the window has been shown during this run; its size means nothing before.
     bool everShown() const { return everShown_; }
+    // Shows the pictures of a folder from the first (aVisMappe of the main window).
+    void showFolder(const QString& folder);
 
     void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    // Every picture loaded, with its full path.
+    void pictureShown(const QString& fName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

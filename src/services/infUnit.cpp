@@ -1,6 +1,6 @@
-#include "shell/infUnit.h"
+#include "services/infUnit.h"
 
-#include "shell/artwork.h"
+#include "services/artwork.h"
 
 #include "framework/guard.h"
 

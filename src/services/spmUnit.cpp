@@ -1,6 +1,6 @@
-#include "shell/spmUnit.h"
+#include "services/spmUnit.h"
 
-#include "shell/artwork.h"
+#include "services/artwork.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "shell/artwork.h"
+#include "services/artwork.h"
 
 #include <QApplication>
 #include <QPainter>

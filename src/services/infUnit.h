@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/boxForm.h"
+#include "services/boxForm.h"
 
 class TinfForm : public TBoxForm {
     Q_OBJECT

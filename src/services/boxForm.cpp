@@ -1,7 +1,7 @@
-#include "shell/boxForm.h"
+#include "services/boxForm.h"
 
 #include "framework/widgets.h"
-#include "shell/artwork.h"
+#include "services/artwork.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,3 @@
+#include "services/mainState.h"
+
+MainState* mainState = nullptr;

@@ -1,0 +1,28 @@
+#pragma once
+// The main window's fields that the windows below it read and write. They belong to the main window
+// (Tmainform derives from MainState) and keep its names; to the others the main window is only a
+// window to place beside and to show, never its controls.
+
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+struct MainState {
+    QWidget* mainWindow = nullptr;
+    QTimer* Timer = nullptr;  // the slideshow timer
+
+    QString ProgramMappe;  // the installed part: sample list, sample pictures, help pages
+    QString optMappe;      // the user's settings folder
+    QString Dir;           // the folder the viewer scans when it is created
+    int theIndex = 0;  // the number of the picture shown, 0-based
+    bool timerOn = false;
+    bool scaleBilleder = false;
+    int colIndex = 0;
+    bool showBaggrund = false;
+    int bilW = 0;  // the viewer's outer size
+    int bilH = 0;
+};
+
+// The main window's state; set by the start right after the main window is made.
+extern MainState* mainState;

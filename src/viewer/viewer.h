@@ -1,0 +1,26 @@
+#pragma once
+// What the other windows may ask of the viewer.
+
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace viewer {
+
+// Shows the pictures of a folder from the first, as a double click on a folder entry does: the slideshow
+// goes on where it is switched on; a folder without pictures clears the view and shows "0".
+void showFolder(const QString& folder);
+// Shows the viewer in front with picture number of its list.
+void showPicture(int number);
+// The slideshow's label shows whether the slideshow timer runs.
+void showSlideshowState();
+void toggleFullScreen();
+// Lets go of the picture file list; the program is closing.
+void releaseFileList();
+// Takes the viewer's size into the main window's bilW and bilH, as the settings keep it.
+void rememberSize();
+// Tells handler the full path of every picture loaded, for as long as context lives.
+void onPictureShown(QObject* context, const std::function<void(const QString& path)>& handler);
+
+}  // namespace viewer
