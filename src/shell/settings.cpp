@@ -17,21 +17,81 @@
 #include <QTimer>
 #include <limits>
 #include <stdexcept>
+#include <functional>
 #include <variant>
 
 namespace settings {
 
 namespace {
 
-using Field = std::variant<QString Values::*, bool Values::*, int Values::*, quint32 Values::*>;
+// The built-in place of the main window.
+const QPoint homePlace(60, 12);
+
+// The main window's outer frame, taken apart into its four lines.
+struct Frame {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// One line of the file: its built-in value, which also gives the line its type, how it is read off
+// the main window, and how it is given back to it.
+struct Line {
+    std::function<Value(const QString& root)> builtIn;
+    std::function<Value(const Tmainform&, const Frame&)> read;
+    std::function<void(Tmainform&, Frame&, const Value&)> apply;
+};
+
+template <class T, class Owner>
+Line field(T Owner::*member, T builtIn) {
+    return {[builtIn](const QString&) { return Value(builtIn); },
+            [member](const Tmainform& w, const Frame&) { return Value(w.*member); },
+            [member](Tmainform& w, Frame&, const Value& v) { w.*member = std::get<T>(v); }};
+}
+
+// A path field whose built-in value lies under the root folder.
+template <class Owner>
+Line pathField(QString Owner::*member, const QString& underRoot) {
+    Line line = field(member, QString());
+    line.builtIn = [underRoot](const QString& root) { return Value(root + platform::sep + underRoot); };
+    return line;
+}
+
+Line framePart(int Frame::*part, int builtIn) {
+    return {[builtIn](const QString&) { return Value(builtIn); },
+            [part](const Tmainform&, const Frame& f) { return Value(f.*part); },
+            [part](Tmainform&, Frame& f, const Value& v) { f.*part = std::get<int>(v); }};
+}
 
 // The lines of the file, in order.
-const Field fields[lineCount] = {
-    &Values::Dir,       &Values::listeFilnavn,  &Values::MapperCreated, &Values::interval,       &Values::timerOn,
-    &Values::ikonIndex, &Values::scaleBilleder, &Values::colIndex,      &Values::showHints,      &Values::left,
-    &Values::top,       &Values::width,         &Values::height,        &Values::leftPanelShown, &Values::showBaggrund,
-    &Values::bilW,      &Values::bilH,
+const Line table[] = {
+    pathField(&Tmainform::Dir, "Program/Dinoer"),
+    pathField(&Tmainform::listeFilnavn, "ulv/Dirmappe/Eksempel.txt"),  // the sample user's list
+    field(&Tmainform::MapperCreated, false),
+    {[](const QString&) { return Value(quint32(10000)); },
+     [](const Tmainform& w, const Frame&) { return Value(quint32(w.Timer->interval())); },
+     [](Tmainform& w, Frame&, const Value& v) { w.Timer->setInterval(timerInterval(std::get<quint32>(v))); }},
+    field(&Tmainform::timerOn, false),
+    field(&Tmainform::ikonIndex, 20),
+    field(&Tmainform::scaleBilleder, true),
+    field(&Tmainform::colIndex, 12),
+    field(&Tmainform::showHints, true),
+    framePart(&Frame::left, homePlace.x()),
+    framePart(&Frame::top, homePlace.y()),
+    framePart(&Frame::width, 632),
+    framePart(&Frame::height, 652),
+    {[](const QString&) { return Value(true); },
+     [](const Tmainform& w, const Frame&) { return Value(!w.leftPanel->isHidden()); },
+     [](Tmainform& w, Frame&, const Value& v) { w.leftPanel->setVisible(std::get<bool>(v)); }},
+    field(&Tmainform::showBaggrund, true),
+    field(&Tmainform::bilW, 960),
+    field(&Tmainform::bilH, 520),
 };
+
+QList<QRect> screenAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
 
 void take(QString& value, const QString& line) { value = line; }
 void take(bool& value, const QString& line) { value = framework::strToInt(line) != 0; }
@@ -43,31 +103,19 @@ QString lineOf(bool value) { return value ? QStringLiteral("1") : QStringLiteral
 QString lineOf(int value) { return QString::number(value); }
 QString lineOf(quint32 value) { return QString::number(value); }
 
-// The built-in place of the main window.
-const QPoint homePlace(60, 12);
-
 }  // namespace
+
+const int lineCount = int(std::size(table));
+
+Values::Values() {
+    for (const Line& line : table)
+        lines << std::visit([](auto value) { return Value(decltype(value){}); }, line.builtIn(QString()));
+}
 
 Values builtIn(const QString& root) {
     Values v;
-    v.Dir = root + platform::sep + "Program" + platform::sep + "Dinoer";
-    // The sample user's list, as it always was.
-    v.listeFilnavn = root + platform::sep + "ulv" + platform::sep + "Dirmappe/Eksempel.txt";
-    v.MapperCreated = false;
-    v.interval = 10000;
-    v.timerOn = false;
-    v.ikonIndex = 20;
-    v.scaleBilleder = true;
-    v.colIndex = 12;
-    v.showHints = true;
-    v.left = homePlace.x();
-    v.top = homePlace.y();
-    v.width = 632;
-    v.height = 652;
-    v.leftPanelShown = true;
-    v.showBaggrund = true;
-    v.bilW = 960;
-    v.bilH = 520;
+    for (int i = 0; i < lineCount; ++i)
+        v.lines[i] = table[i].builtIn(root);
     return v;
 }
 
@@ -75,7 +123,7 @@ int fromLines(const QStringList& lines, Values& values) {
     int taken = 0;
     try {
         for (; taken < lineCount && taken < lines.size(); ++taken)
-            std::visit([&](auto member) { take(values.*member, lines[taken]); }, fields[taken]);
+            std::visit([&](auto& value) { take(value, lines[taken]); }, values.lines[taken]);
     } catch (const std::runtime_error&) {
     }
     return taken;
@@ -83,8 +131,8 @@ int fromLines(const QStringList& lines, Values& values) {
 
 QStringList toLines(const Values& values) {
     QStringList lines;
-    for (const Field& field : fields)
-        std::visit([&](auto member) { lines << lineOf(values.*member); }, field);
+    for (const Value& value : values.lines)
+        std::visit([&](const auto& v) { lines << lineOf(v); }, value);
     return lines;
 }
 
@@ -109,60 +157,35 @@ QRect keptOnScreens(const QRect& frame, const QList<QRect>& screens, const QRect
     return {place, frame.size().boundedTo(room)};
 }
 
-}  // namespace settings
-
 namespace {
 
-settings::Values valuesOf(const Tmainform& w) {
-    const QRect frame = framework::outerGeometry(&w);
-    settings::Values v;
-    v.Dir = w.Dir;
-    v.listeFilnavn = w.listeFilnavn;
-    v.MapperCreated = w.MapperCreated;
-    v.interval = quint32(w.Timer->interval());
-    v.timerOn = w.timerOn;
-    v.ikonIndex = w.ikonIndex;
-    v.scaleBilleder = w.scaleBilleder;
-    v.colIndex = w.colIndex;
-    v.showHints = w.showHints;
-    v.left = frame.left();
-    v.top = frame.top();
-    v.width = frame.width();
-    v.height = frame.height();
-    v.leftPanelShown = !w.leftPanel->isHidden();
-    v.showBaggrund = w.showBaggrund;
-    v.bilW = w.bilW;
-    v.bilH = w.bilH;
+// The settings as the main window holds them, and back.
+Values valuesOf(const Tmainform& w) {
+    const QRect outer = framework::outerGeometry(&w);
+    const Frame frame{outer.left(), outer.top(), outer.width(), outer.height()};
+    Values v;
+    for (int i = 0; i < lineCount; ++i)
+        v.lines[i] = table[i].read(w, frame);
     return v;
 }
 
-QList<QRect> screenAreas() {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return areas;
+void apply(Tmainform& w, const Values& v) {
+    const QRect outer = framework::outerGeometry(&w);
+    Frame frame{outer.left(), outer.top(), outer.width(), outer.height()};
+    for (int i = 0; i < lineCount; ++i)
+        table[i].apply(w, frame, v.lines[i]);
+    // Untouched unless a line moved it, so the design place and size stay as they are.
+    const QRect moved(frame.left, frame.top, frame.width, frame.height);
+    if (moved != outer)
+        framework::setOuterGeometry(
+            &w, keptOnScreens(moved, screenAreas(), QGuiApplication::primaryScreen()->availableGeometry()));
 }
 
-void apply(Tmainform& w, const settings::Values& v) {
-    w.Dir = v.Dir;
-    w.listeFilnavn = v.listeFilnavn;
-    w.MapperCreated = v.MapperCreated;
-    w.Timer->setInterval(settings::timerInterval(v.interval));
-    w.timerOn = v.timerOn;
-    w.ikonIndex = v.ikonIndex;
-    w.scaleBilleder = v.scaleBilleder;
-    w.colIndex = v.colIndex;
-    w.showHints = v.showHints;
-    // Untouched unless a line moved it, so the design place and size stay as they are.
-    const QRect frame(v.left, v.top, v.width, v.height);
-    if (frame != framework::outerGeometry(&w))
-        framework::setOuterGeometry(
-            &w, settings::keptOnScreens(frame, screenAreas(), QGuiApplication::primaryScreen()->availableGeometry()));
-    w.leftPanel->setVisible(v.leftPanelShown);
-    w.showBaggrund = v.showBaggrund;
-    w.bilW = v.bilW;
-    w.bilH = v.bilH;
-}
+}  // namespace
+
+}  // namespace settings
+
+namespace {
 
 void applyInterval(Tmainform& w) {
     const quint32 ms = settings::intervalMilliseconds(w.intervalEdit->text());
@@ -184,9 +207,9 @@ void Tmainform::HentOpt() {
             defaultOpt();
             return;
         }
-        settings::Values values = valuesOf(*this);
+        settings::Values values = settings::valuesOf(*this);
         const int taken = settings::fromLines(platform::readLines(optFilnavn), values);
-        apply(*this, values);
+        settings::apply(*this, values);
         if (taken < settings::lineCount)
             throw std::runtime_error(QStringLiteral("Linje %1 i %2 kan ikke læses.")
                                          .arg(taken + 1)
@@ -195,11 +218,11 @@ void Tmainform::HentOpt() {
     });
 }
 
-void Tmainform::defaultOpt() { apply(*this, settings::builtIn(platform::rootFolder())); }
+void Tmainform::defaultOpt() { settings::apply(*this, settings::builtIn(platform::rootFolder())); }
 
 void Tmainform::GemOpt() {
     viewer::rememberSize();
-    framework::guard([this] { platform::writeLines(optFilnavn, settings::toLines(valuesOf(*this))); });
+    framework::guard([this] { platform::writeLines(optFilnavn, settings::toLines(settings::valuesOf(*this))); });
 }
 
 void Tmainform::connectSettings() {

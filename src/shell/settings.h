@@ -1,35 +1,26 @@
 #pragma once
-// The settings file "Egenskaber.txt": seventeen values, one a line, in a fixed order.
+// The settings file "Egenskaber.txt": seventeen values, one a line, in a fixed order. Which value
+// goes on which line, with its type and built-in value, is said once, in the table of settings.cpp.
 
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <variant>
 
 namespace settings {
 
-inline constexpr int lineCount = 17;
+// The number of lines, one a value.
+extern const int lineCount;
 
-// The settings in the order of their lines. The main window's place is its outer frame.
+// A value as its line holds it: a text, a switch, a signed or an unsigned 32-bit number.
+using Value = std::variant<QString, bool, int, quint32>;
+
+// The settings in the order of their lines, each of its line's type; at first every one is empty
+// or 0. The main window's place is its outer frame.
 struct Values {
-    QString Dir;
-    QString listeFilnavn;
-    bool MapperCreated = false;
-    quint32 interval = 0;  // milliseconds
-    bool timerOn = false;
-    int ikonIndex = 0;
-    bool scaleBilleder = false;
-    int colIndex = 0;
-    bool showHints = false;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool leftPanelShown = false;
-    bool showBaggrund = false;
-    int bilW = 0;
-    int bilH = 0;
-
+    Values();
+    QList<Value> lines;
     bool operator==(const Values&) const = default;
 };
 
