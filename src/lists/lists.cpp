@@ -13,6 +13,7 @@
 #include "framework/listbox.h"
 #include "lists/listFile.h"
 #include "platform/platform.h"
+#include "services/artwork.h"
 #include "services/infUnit.h"
 #include "shell/main.h"
 #include "services/spmUnit.h"
@@ -46,7 +47,7 @@ void Tmainform::RegisterFiler(const QString& aDir) {
 }
 
 void Tmainform::InsertItem(const QString& aTekst) {
-    listerBox->addEntry(aTekst, QString(), 2, true);
+    listerBox->addEntry(aTekst, QString(), artwork::mainImage::savedList, true);
     derEksistererLister = true;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace artwork {
 
@@ -189,59 +190,79 @@ framework::ImageList folderIcons() {
 }
 
 framework::ImageList mainActionImages() {
+    using namespace mainImage;
     const int s = 20;
+    const std::pair<Index, QStyle::StandardPixmap> images[] = {
+        {information, QStyle::SP_MessageBoxInformation},
+        {mainWindow, QStyle::SP_DesktopIcon},
+        {savedList, QStyle::SP_FileDialogDetailedView},
+        {fullScreen, QStyle::SP_TitleBarMaxButton},
+        {save, QStyle::SP_DialogSaveButton},
+        {newList, QStyle::SP_FileIcon},
+        {newFolder, QStyle::SP_FileDialogNewFolder},
+        {trash, QStyle::SP_TrashIcon},
+        {panelShown, QStyle::SP_ArrowLeft},
+        {up, QStyle::SP_ArrowUp},
+        {down, QStyle::SP_ArrowDown},
+        {panelHidden, QStyle::SP_ArrowRight},
+        {showFolder, QStyle::SP_DirOpenIcon},
+        {fileManager, QStyle::SP_DirIcon},
+        {playAll, QStyle::SP_MediaPlay},
+        {changeIcon, QStyle::SP_FileDialogContentsView},
+        {insert, QStyle::SP_DialogApplyButton},
+        {scanAgain, QStyle::SP_BrowserReload},
+        {help, QStyle::SP_MessageBoxQuestion},
+        {close, QStyle::SP_DialogCloseButton},
+    };
     framework::ImageList list({s, s});
-    for (QStyle::StandardPixmap which : {
-             QStyle::SP_MessageBoxInformation,  // 0 information
-             QStyle::SP_DesktopIcon,            // 1 main window
-             QStyle::SP_FileDialogDetailedView, // 2 a saved list
-             QStyle::SP_TitleBarMaxButton,      // 3 full screen
-             QStyle::SP_DialogSaveButton,       // 4 save
-             QStyle::SP_FileIcon,               // 5 new list
-             QStyle::SP_FileDialogNewFolder,    // 6 new folder
-             QStyle::SP_TrashIcon,              // 7 delete
-             QStyle::SP_ArrowLeft,              // 8 the left panel is shown
-             QStyle::SP_ArrowUp,                // 9 up
-             QStyle::SP_ArrowDown,              // 10 down
-             QStyle::SP_ArrowRight,             // 11 the left panel is hidden
-             QStyle::SP_DirOpenIcon,            // 12 show the folder's pictures
-             QStyle::SP_DirIcon,                // 13 the file manager
-             QStyle::SP_MediaPlay,              // 14 play all
-             QStyle::SP_FileDialogContentsView, // 15 change icon
-             QStyle::SP_DialogApplyButton,      // 16 insert
-             QStyle::SP_BrowserReload,          // 17 scan again
-             QStyle::SP_MessageBoxQuestion,     // 18 help
-             QStyle::SP_DialogCloseButton,      // 19 close
-         })
+    for (const auto& [index, which] : images) {
+        Q_ASSERT(index == list.count());
         list.add(standard(which, s));
+    }
+    Q_ASSERT(list.count() == count);
     return list;
 }
 
 framework::ImageList viewerImages(const QList<QColor>& swatches) {
+    namespace v = viewerImage;
+    Q_ASSERT(swatches.size() == v::swatchCount);
     const int s = 16;
     framework::ImageList list({s, s});
-    list.add(standard(QStyle::SP_DesktopIcon, s));         // 0 the main window
-    list.add(standard(QStyle::SP_TitleBarMaxButton, s));   // 1 full screen
-    list.add(standard(QStyle::SP_FileDialogListView, s));  // 2 the side panel
-    list.add(standard(QStyle::SP_DialogCloseButton, s));   // 3 close
-    list.add(standard(QStyle::SP_ArrowLeft, s));           // 4 back
-    list.add(standard(QStyle::SP_ArrowRight, s));          // 5 forward
-    list.add(standard(QStyle::SP_MediaPlay, s));           // 6 slideshow; also: background painted
-    for (const QColor& colour : swatches)                   // 7 to 27
+    const std::pair<v::Index, QPixmap> images[] = {
+        {v::mainWindow, standard(QStyle::SP_DesktopIcon, s)},
+        {v::fullScreen, standard(QStyle::SP_TitleBarMaxButton, s)},
+        {v::sidePanel, standard(QStyle::SP_FileDialogListView, s)},
+        {v::close, standard(QStyle::SP_DialogCloseButton, s)},
+        {v::back, standard(QStyle::SP_ArrowLeft, s)},
+        {v::forward, standard(QStyle::SP_ArrowRight, s)},
+        {v::slideshow, standard(QStyle::SP_MediaPlay, s)},
+    };
+    const std::pair<v::Index, QPixmap> afterSwatches[] = {
+        {v::toolBar, standard(QStyle::SP_FileDialogDetailedView, s)},
+        {v::turnClockwise, turn(true)},
+        {v::turnAnticlockwise, turn(false)},
+        {v::mirrorLeftRight, mirror(false)},
+        {v::mirrorTopBottom, mirror(true)},
+        {v::save, standard(QStyle::SP_DialogSaveButton, s)},
+        {v::saveAs, withPlus(standard(QStyle::SP_DialogSaveButton, s))},
+        {v::resize, resizeArrows()},
+        {v::information, standard(QStyle::SP_MessageBoxInformation, s)},
+        {v::reload, standard(QStyle::SP_BrowserReload, s)},
+        {v::freeTurn, freeTurn()},
+        {v::folder, standard(QStyle::SP_DirIcon, s)},
+        {v::editElsewhere, pencil()},
+    };
+    auto add = [&](const auto& some) {
+        for (const auto& [index, image] : some) {
+            Q_ASSERT(index == list.count());
+            list.add(image);
+        }
+    };
+    add(images);
+    for (const QColor& colour : swatches)
         list.add(swatch(colour));
-    list.add(standard(QStyle::SP_FileDialogDetailedView, s));  // 28 the tool bar
-    list.add(turn(true));                                      // 29
-    list.add(turn(false));                                     // 30
-    list.add(mirror(false));                                   // 31 left to right
-    list.add(mirror(true));                                    // 32 top to bottom
-    list.add(standard(QStyle::SP_DialogSaveButton, s));        // 33 save
-    list.add(withPlus(standard(QStyle::SP_DialogSaveButton, s)));  // 34 save as
-    list.add(resizeArrows());                                  // 35
-    list.add(standard(QStyle::SP_MessageBoxInformation, s));   // 36 information
-    list.add(standard(QStyle::SP_BrowserReload, s));           // 37 reload
-    list.add(freeTurn());                                      // 38
-    list.add(standard(QStyle::SP_DirIcon, s));                 // 39 folder
-    list.add(pencil());                                        // 40 edit elsewhere
+    add(afterSwatches);
+    Q_ASSERT(list.count() == v::count);
     return list;
 }
 

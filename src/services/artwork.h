@@ -8,11 +8,68 @@
 
 namespace artwork {
 
+// The images of mainActionImages(), by index.
+namespace mainImage {
+enum Index : int {
+    information,
+    mainWindow,
+    savedList,
+    fullScreen,
+    save,
+    newList,
+    newFolder,
+    trash,
+    panelShown,  // the left panel is shown: a click hides it
+    up,
+    down,
+    panelHidden,
+    showFolder,
+    fileManager,
+    playAll,
+    changeIcon,
+    insert,
+    scanAgain,
+    help,
+    close,
+    count
+};
+}
+
+// The images of viewerImages(), by index.
+namespace viewerImage {
+inline constexpr int swatchCount = 21;
+enum Index : int {
+    mainWindow,
+    fullScreen,
+    sidePanel,
+    close,
+    back,
+    forward,
+    slideshow,
+    backgroundPainted = slideshow,
+    firstSwatch,  // the background colours, in the order of their table
+    toolBar = firstSwatch + swatchCount,
+    turnClockwise,
+    turnAnticlockwise,
+    mirrorLeftRight,
+    mirrorTopBottom,
+    save,
+    saveAs,
+    resize,
+    information,
+    reload,
+    freeTurn,
+    folder,
+    editElsewhere,
+    count
+};
+}
+
 // The 21 folder icons, 36 x 36; index 0 is a plain folder.
 framework::ImageList folderIcons();
 // The images of the main window's actions and buttons.
 framework::ImageList mainActionImages();
-// The viewer's 41 images, 16 x 16; images 7 to 27 are the swatches of the background colours.
+// The viewer's images, 16 x 16, with a swatch of each background colour.
 framework::ImageList viewerImages(const QList<QColor>& swatches);
 // The message boxes' symbols and their two small glyphs "Ja" and "nej".
 QPixmap infoSymbol();

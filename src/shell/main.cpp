@@ -23,6 +23,7 @@
 #include "viewer/viewer.h"
 
 using framework::Action;
+namespace mainImage = artwork::mainImage;
 using framework::named;
 
 Tmainform* mainform = nullptr;
@@ -85,27 +86,27 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
 void Tmainform::buildActions() {
     const framework::ActionFactory action{this, &ActionImageList};
     const QString none;
-    aHovedboks = action("aHovedboks", "Vis hovedboks", "Vis hovedboks", {Qt::Key_F2, QKeySequence("Ctrl+H")}, 1);
-    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm/Ikke fuldskærm", {QKeySequence("Ctrl+F")}, 3);
-    aInformation = action("aInformation", none, "Program information: F1", {Qt::Key_F1}, 0);
-    aInterval = action("aInterval", "Gem", "Gem og anvend indførte værdi", {}, 4);
-    aNyListe = action("aNyListe", none, "Opret en ny billedliste: Ctrl+L", {QKeySequence("Ctrl+L")}, 5);
-    aSaveListe = action("aSaveListe", "Gem", "Gem: Ctrl+G", {QKeySequence("Ctrl+G")}, 4);
-    aNyMappe = action("aNyMappe", none, "Indfør ny mappe i valgte billedliste: Ctrl+M", {QKeySequence("Ctrl+M")}, 6);
+    aHovedboks = action("aHovedboks", "Vis hovedboks", "Vis hovedboks", {Qt::Key_F2, QKeySequence("Ctrl+H")}, mainImage::mainWindow);
+    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm/Ikke fuldskærm", {QKeySequence("Ctrl+F")}, mainImage::fullScreen);
+    aInformation = action("aInformation", none, "Program information: F1", {Qt::Key_F1}, mainImage::information);
+    aInterval = action("aInterval", "Gem", "Gem og anvend indførte værdi", {}, mainImage::save);
+    aNyListe = action("aNyListe", none, "Opret en ny billedliste: Ctrl+L", {QKeySequence("Ctrl+L")}, mainImage::newList);
+    aSaveListe = action("aSaveListe", "Gem", "Gem: Ctrl+G", {QKeySequence("Ctrl+G")}, mainImage::save);
+    aNyMappe = action("aNyMappe", none, "Indfør ny mappe i valgte billedliste: Ctrl+M", {QKeySequence("Ctrl+M")}, mainImage::newFolder);
     aInsertMappe = action("aInsertMappe", "Indfør mappen i listen",
-                          "Indfør mappe og mappenavn i listen i valgte aktuelle liste", {}, 16);
-    aNyIkon = action("aNyIkon", none, "Udskift ikon til valgte mappe: Ctrl+I", {QKeySequence("Ctrl+I")}, 15);
+                          "Indfør mappe og mappenavn i listen i valgte aktuelle liste", {}, mainImage::insert);
+    aNyIkon = action("aNyIkon", none, "Udskift ikon til valgte mappe: Ctrl+I", {QKeySequence("Ctrl+I")}, mainImage::changeIcon);
     aChangeIkon =
-        action("aChangeIkon", "Udskift", "Skift ikon for valgte mappe. Husk at gemme for at bevare ændringen", {}, 15);
-    aItemOp = action("aItemOp", none, "Flyt valgte mappe op. Husk at gemme hvis det skal bevares!", {}, 9);
-    aItemNed = action("aItemNed", none, "Flyt valgte mappe ned. Husk at gemme hvis det skal bevares!", {}, 10);
-    aDeleteElement = action("aDeleteElement", none, "Slet valgte element fra listen", {}, 7);
-    aVisMappe = action("aVisMappe", "Valgte", "Vis valgte mappes billeder: Ctrl+V", {QKeySequence("Ctrl+V")}, 12);
-    aVisMappeStifinder = action("aVisMappeStifinder", none, "Vis aktuelle mappe i Windows Stifinder", {}, 13);
-    aSletElement = action("aSletElement", none, "Slet valgte element fra listen", {}, 7);
-    aDeleteFil = action("aDeleteFil", none, "Slet aktuelle fil til papirkurven", {}, 7);
+        action("aChangeIkon", "Udskift", "Skift ikon for valgte mappe. Husk at gemme for at bevare ændringen", {}, mainImage::changeIcon);
+    aItemOp = action("aItemOp", none, "Flyt valgte mappe op. Husk at gemme hvis det skal bevares!", {}, mainImage::up);
+    aItemNed = action("aItemNed", none, "Flyt valgte mappe ned. Husk at gemme hvis det skal bevares!", {}, mainImage::down);
+    aDeleteElement = action("aDeleteElement", none, "Slet valgte element fra listen", {}, mainImage::trash);
+    aVisMappe = action("aVisMappe", "Valgte", "Vis valgte mappes billeder: Ctrl+V", {QKeySequence("Ctrl+V")}, mainImage::showFolder);
+    aVisMappeStifinder = action("aVisMappeStifinder", none, "Vis aktuelle mappe i Windows Stifinder", {}, mainImage::fileManager);
+    aSletElement = action("aSletElement", none, "Slet valgte element fra listen", {}, mainImage::trash);
+    aDeleteFil = action("aDeleteFil", none, "Slet aktuelle fil til papirkurven", {}, mainImage::trash);
     aPlayAll = action("aPlayAll", "Afspil alle", "Afspil alle mapper i valgte liste som diashow: Ctrl+A",
-                      {QKeySequence("Ctrl+A")}, 14);
+                      {QKeySequence("Ctrl+A")}, mainImage::playAll);
 
     aHovedboks->OnExecute = [this] { aHovedboksExecute(); };
     aFullscreen->OnExecute = [this] { aFullscreenExecute(); };
@@ -139,9 +140,9 @@ void Tmainform::buildLayout() {
     ListeEdit = edit(Side1, "ListeEdit", QStringLiteral("Listenavn"), true);
     mappeButton = actionButton(Side1, "mappeButton", aNyMappe);
     listerBox = named(new framework::ListBox(&ActionImageList, 24, Side1), "listerBox");
-    SpeedButton10 = toolButton(Side1, "SpeedButton10", QString(), ActionImageList.icon(18));
+    SpeedButton10 = toolButton(Side1, "SpeedButton10", QString(), ActionImageList.icon(mainImage::help));
     sletButton = actionButton(Side1, "sletButton", aSletElement);
-    loadListefilerButton = toolButton(Side1, "loadListefilerButton", QString(), ActionImageList.icon(17));
+    loadListefilerButton = toolButton(Side1, "loadListefilerButton", QString(), ActionImageList.icon(mainImage::scanAgain));
     SpeedButton7 = actionButton(Side1, "SpeedButton7", aPlayAll);
     SpeedButton7->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton16 = actionButton(Side1, "SpeedButton16", aSaveListe, QStringLiteral("Gem listen"));
@@ -153,7 +154,7 @@ void Tmainform::buildLayout() {
 
     // "Egenskaber"
     Side2 = named(new QWidget, "Side2");
-    SpeedButton9 = toolButton(Side2, "SpeedButton9", QStringLiteral("Egenskaber"), ActionImageList.icon(18));
+    SpeedButton9 = toolButton(Side2, "SpeedButton9", QStringLiteral("Egenskaber"), ActionImageList.icon(mainImage::help));
     intervalEdit = edit(Side2, "intervalEdit", QString(), false);
     intervalEdit->setFixedWidth(56);
     intervalEdit->setValidator(
@@ -178,16 +179,16 @@ void Tmainform::buildLayout() {
 
     // "Indfør mapper"
     Side3 = named(new QWidget, "Side3");
-    SpeedButton15 = toolButton(Side3, "SpeedButton15", QString(), ActionImageList.icon(18));
+    SpeedButton15 = toolButton(Side3, "SpeedButton15", QString(), ActionImageList.icon(mainImage::help));
     ListenavnEdit = edit(Side3, "ListenavnEdit", QStringLiteral("Listenavn"), true);
-    openMappeButton = toolButton(Side3, "openMappeButton", QStringLiteral("Åben"), ActionImageList.icon(12));
+    openMappeButton = toolButton(Side3, "openMappeButton", QStringLiteral("Åben"), ActionImageList.icon(mainImage::showFolder));
     openMappeButton->setStatusTip(QStringLiteral("Vælg billedmappe fra disk ved valg af billede"));
     filnavnEdit2 = edit(Side3, "filnavnEdit2", QStringLiteral("Bibliotekssti"), false);
     mappenavnEdit = edit(Side3, "mappenavnEdit", QStringLiteral("Mappenavn"), false);
-    SpeedButton5 = toolButton(Side3, "SpeedButton5", QString(), ActionImageList.icon(9));
+    SpeedButton5 = toolButton(Side3, "SpeedButton5", QString(), ActionImageList.icon(mainImage::up));
     ikonBox2 = named(new QLabel(Side3), "ikonBox2");
     ikonBox2->setFixedSize(ImageList36.size());
-    SpeedButton4 = toolButton(Side3, "SpeedButton4", QString(), ActionImageList.icon(10));
+    SpeedButton4 = toolButton(Side3, "SpeedButton4", QString(), ActionImageList.icon(mainImage::down));
     SpeedButton14 = actionButton(Side3, "SpeedButton14", aInsertMappe);
     closeButton = named(new QPushButton(QStringLiteral("Luk"), Side3), "closeButton");
     closeButton->setStatusTip(QStringLiteral("Annuller"));
@@ -211,11 +212,11 @@ void Tmainform::buildLayout() {
     // "Skift ikon"
     Side4 = named(new QWidget, "Side4");
     ikonPanel = named(new QWidget(Side4), "ikonPanel");
-    SpeedButton11 = toolButton(ikonPanel, "SpeedButton11", QString(), ActionImageList.icon(18));
-    ButtonUp = toolButton(ikonPanel, "ButtonUp", QString(), ActionImageList.icon(9));
+    SpeedButton11 = toolButton(ikonPanel, "SpeedButton11", QString(), ActionImageList.icon(mainImage::help));
+    ButtonUp = toolButton(ikonPanel, "ButtonUp", QString(), ActionImageList.icon(mainImage::up));
     ikonBox = named(new QLabel(ikonPanel), "ikonBox");
     ikonBox->setFixedSize(ImageList36.size());
-    ButtonNed = toolButton(ikonPanel, "ButtonNed", QString(), ActionImageList.icon(10));
+    ButtonNed = toolButton(ikonPanel, "ButtonNed", QString(), ActionImageList.icon(mainImage::down));
     SpeedButton8 = actionButton(ikonPanel, "SpeedButton8", aChangeIkon);
     auto* iconRow =
         row({SpeedButton11, label(QStringLiteral("Vælg ikon")), ButtonUp, ikonBox, ButtonNed, SpeedButton8, nullptr});
@@ -240,7 +241,7 @@ void Tmainform::buildLayout() {
     ListBox->setIconSize(ImageList36.size());
     buttonPanel = named(new QWidget(mappeBog1), "buttonPanel");
     visButton = toolButton(buttonPanel, "visButton");
-    SpeedButton12 = toolButton(buttonPanel, "SpeedButton12", QString(), ActionImageList.icon(18));
+    SpeedButton12 = toolButton(buttonPanel, "SpeedButton12", QString(), ActionImageList.icon(mainImage::help));
     pilOpButton = actionButton(buttonPanel, "pilOpButton", aItemOp);
     SpeedButton13 = actionButton(buttonPanel, "SpeedButton13", aItemNed);
     SpeedButton2 = actionButton(buttonPanel, "SpeedButton2", aDeleteElement);
@@ -340,7 +341,7 @@ void Tmainform::createMapper() {
 
 QString Tmainform::GetUserFromWindows() { return platform::logonName(); }
 
-void Tmainform::showVisButtonImage() { visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? 11 : 8)); }
+void Tmainform::showVisButtonImage() { visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? mainImage::panelHidden : mainImage::panelShown)); }
 
 void Tmainform::showIkon() {
     ikonBox->setPixmap(ImageList36.pixmap(ikonIndex));

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 using framework::Action;
+namespace viewerImage = artwork::viewerImage;
 using framework::named;
 
 Tbilform* bilform = nullptr;
@@ -43,8 +44,9 @@ const Farve farver[bgFarveCount] = {
     {"Sort", 0xFF000000},
 };
 const QRgb skyBlue = 0xFF87CEEB;
-const int firstSwatch = 7;
-const int backgroundPainted = 6;  // the image of aBaggrund while the background is painted
+using artwork::viewerImage::backgroundPainted;
+using artwork::viewerImage::firstSwatch;
+static_assert(bgFarveCount == artwork::viewerImage::swatchCount);
 
 QList<QColor> swatchColours() {
     QList<QColor> colours;
@@ -100,27 +102,27 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
 void Tbilform::buildActions() {
     const framework::ActionFactory action{this, &ActionImageList};
     const QString none;
-    aHovedboks = action("aHovedboks", "Hovedboks", "Hovedboks: Ctrl+H", {QKeySequence("Ctrl+H")}, 0);
-    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm: Ctrl+F", {QKeySequence("Ctrl+F")}, 1);
-    abuttonPanel = action("abuttonPanel", "Panelet", "Panelet: Ctrl+P", {QKeySequence("Ctrl+P")}, 2);
-    aLuk = action("aLuk", "Luk fremviser", "Luk billedviseren: Esc", {Qt::Key_Escape}, 3);
-    aStop = action("aStop", none, "Stop eller start diashow: Ctrl+D", {QKeySequence("Ctrl+D")}, 6);
-    aLeft = action("aLeft", none, "Gå tilbage: Ctrl+Alt+T eller piletaster", {QKeySequence("Ctrl+Alt+T")}, 4);
-    aRight = action("aRight", none, "Gå frem: Ctrl+Alt+F eller piletaster", {QKeySequence("Ctrl+Alt+F")}, 5);
+    aHovedboks = action("aHovedboks", "Hovedboks", "Hovedboks: Ctrl+H", {QKeySequence("Ctrl+H")}, viewerImage::mainWindow);
+    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm: Ctrl+F", {QKeySequence("Ctrl+F")}, viewerImage::fullScreen);
+    abuttonPanel = action("abuttonPanel", "Panelet", "Panelet: Ctrl+P", {QKeySequence("Ctrl+P")}, viewerImage::sidePanel);
+    aLuk = action("aLuk", "Luk fremviser", "Luk billedviseren: Esc", {Qt::Key_Escape}, viewerImage::close);
+    aStop = action("aStop", none, "Stop eller start diashow: Ctrl+D", {QKeySequence("Ctrl+D")}, viewerImage::slideshow);
+    aLeft = action("aLeft", none, "Gå tilbage: Ctrl+Alt+T eller piletaster", {QKeySequence("Ctrl+Alt+T")}, viewerImage::back);
+    aRight = action("aRight", none, "Gå frem: Ctrl+Alt+F eller piletaster", {QKeySequence("Ctrl+Alt+F")}, viewerImage::forward);
     aRedskabslinje = action("aRedskabslinje", "Redskaber", "Vis eller skjul redskabslinjen: Ctrl+R",
-                            {QKeySequence("Ctrl+R")}, 28);
+                            {QKeySequence("Ctrl+R")}, viewerImage::toolBar);
     aBaggrund = action("aBaggrund", "Baggrund", "Anvend baggrundsfarve eller ej: Ctrl+B", {QKeySequence("Ctrl+B")},
                        backgroundPainted);
-    aDrejMedUret = action("aDrejMedUret", none, "Roter 90 procent til højre", {}, 29);
-    aDrejModUret = action("aDrejModUret", none, "Roter 90 procent til venstre", {}, 30);
-    aSpejlvendL = action("aSpejlvendL", none, "Spejlvend lodret", {}, 32);
-    aSpejlvendV = action("aSpejlvendV", none, "Spejlvend vandret", {}, 31);
-    aReguSize = action("aReguSize", "Tilpas størrelse", "Tilpas billedstørrelse", {}, 35);
-    aGem = action("aGem", "Gem", "Gem med nuværende navn: Ctrl+G", {QKeySequence("Ctrl+G")}, 33);
-    aGemSom = action("aGemSom", "Gem som...", "Gem billede med nyt navn: F4", {Qt::Key_F4}, 34);
-    aReload = action("aReload", "Genindlæs billede", "Genindlæs billede fra disk", {}, 37);
-    aRoterBillede = action("aRoterBillede", "Roter", "Roter billede", {}, 38);
-    aRedigerBillede = action("aRedigerBillede", "Rediger", "Rediger aktuelle billede i andet program", {}, 40);
+    aDrejMedUret = action("aDrejMedUret", none, "Roter 90 procent til højre", {}, viewerImage::turnClockwise);
+    aDrejModUret = action("aDrejModUret", none, "Roter 90 procent til venstre", {}, viewerImage::turnAnticlockwise);
+    aSpejlvendL = action("aSpejlvendL", none, "Spejlvend lodret", {}, viewerImage::mirrorTopBottom);
+    aSpejlvendV = action("aSpejlvendV", none, "Spejlvend vandret", {}, viewerImage::mirrorLeftRight);
+    aReguSize = action("aReguSize", "Tilpas størrelse", "Tilpas billedstørrelse", {}, viewerImage::resize);
+    aGem = action("aGem", "Gem", "Gem med nuværende navn: Ctrl+G", {QKeySequence("Ctrl+G")}, viewerImage::save);
+    aGemSom = action("aGemSom", "Gem som...", "Gem billede med nyt navn: F4", {Qt::Key_F4}, viewerImage::saveAs);
+    aReload = action("aReload", "Genindlæs billede", "Genindlæs billede fra disk", {}, viewerImage::reload);
+    aRoterBillede = action("aRoterBillede", "Roter", "Roter billede", {}, viewerImage::freeTurn);
+    aRedigerBillede = action("aRedigerBillede", "Rediger", "Rediger aktuelle billede i andet program", {}, viewerImage::editElsewhere);
 }
 
 void Tbilform::buildLayout() {
@@ -130,7 +132,7 @@ void Tbilform::buildLayout() {
     // Tool bar
     redPanel = named(new QWidget(this), "redPanel");
     redPanel->setFixedHeight(28);
-    infoButton = helpButton(redPanel, "infoButton", ActionImageList.icon(36), QString());
+    infoButton = helpButton(redPanel, "infoButton", ActionImageList.icon(viewerImage::information), QString());
     SpeedButton10 = actionButton(redPanel, "SpeedButton10", aRedskabslinje, false);
     bgButton = actionButton(redPanel, "bgButton", aBaggrund, false);
     SpeedButton12 = actionButton(redPanel, "SpeedButton12", aDrejModUret, false);
@@ -156,7 +158,7 @@ void Tbilform::buildLayout() {
     // Side panel: its action buttons are the only controls with tool-tips.
     buttonPanel = named(new QWidget(this), "buttonPanel");
     buttonPanel->setFixedWidth(122);
-    SpeedButton17 = helpButton(buttonPanel, "SpeedButton17", ActionImageList.icon(36), QStringLiteral("Panel info"));
+    SpeedButton17 = helpButton(buttonPanel, "SpeedButton17", ActionImageList.icon(viewerImage::information), QStringLiteral("Panel info"));
     auto sideButton = [this](const char* name, Action* action) {
         QToolButton* button = actionButton(buttonPanel, name, action, true);
         button->setToolTip(action->hint());
