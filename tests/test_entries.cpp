@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "framework/timer.h"
 #include "framework/guard.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "framework/timer.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
 #include "lists/listFile.h"

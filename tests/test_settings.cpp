@@ -1,3 +1,4 @@
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"

@@ -1,3 +1,4 @@
+#include "framework/timer.h"
 #include "editing/roterUnit.h"
 #include "editing/sizeUnit.h"
 #include "framework/listbox.h"

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "framework/timer.h"
 #include "editing/roterUnit.h"
 #include "framework/imageview.h"
 #include "framework/numbers.h"

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -141,6 +142,11 @@ void ImageView::wheelEvent(QWheelEvent* event) {
 void ImageView::contextMenuEvent(QContextMenuEvent* event) {
     if (popup_)
         popup_->popup(event->globalPos());
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit dblClick();
 }
 
 void ImageView::scrollContentsBy(int, int) { viewport()->update(); }

@@ -1,5 +1,6 @@
 #include "framework/modal.h"
 
+#include <QApplication>
 #include <QFileDialog>
 
 namespace framework {
@@ -53,6 +54,8 @@ bool OpenDialog::Execute() {
     FileName = chosen;
     return true;
 }
+
+bool modalWindowOpen() { return QApplication::activeModalWidget() != nullptr; }
 
 int ModalForm::showModal() {
     FormShow();

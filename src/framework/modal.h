@@ -1,5 +1,5 @@
 #pragma once
-// Modal windows with the results of the original framework, and the hooks that let tests
+// Modal windows with their results (OK 1, Cancel 2, Yes 6, No 7), and the hooks that let tests
 // answer them in advance instead of hanging in a modal loop.
 
 #include <QDialog>
@@ -41,6 +41,9 @@ public:
 private:
     QWidget* parent_;
 };
+
+// Whether a modal window is open now.
+bool modalWindowOpen();
 
 class ModalForm : public QDialog {
     Q_OBJECT

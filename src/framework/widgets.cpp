@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSet>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
@@ -51,6 +53,52 @@ void suppressToolTips(QWidget* window) {
     filter->windows.insert(window);
     QObject::connect(window, &QObject::destroyed, filter, [window] { filter->windows.remove(window); });
 }
+
+namespace {
+
+class KeyPreview : public QObject {
+public:
+    KeyPreview(QWidget* window, const std::function<void(const QKeyEvent&)>& handler)
+        : QObject(window), window_(window), handler_(handler) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key goes to the window's focus control first and then up to its parents; it is seen
+        // once, on its first stop.
+        if (event->type() == QEvent::KeyPress && watched == firstStop())
+            runSafely([&] { handler_(*static_cast<QKeyEvent*>(event)); });
+        return false;
+    }
+
+private:
+    QObject* firstStop() const { return window_->focusWidget() ? window_->focusWidget() : window_; }
+    QWidget* window_;
+    std::function<void(const QKeyEvent&)> handler_;
+};
+
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget* control, const std::function<void()>& handler) : QObject(control), handler_(handler) {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            runSafely(handler_);
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+}  // namespace
+
+void onKeyDown(QWidget* window, const std::function<void(const QKeyEvent&)>& handler) {
+    new KeyPreview(window, handler);
+}
+
+void onClick(QWidget* control, const std::function<void()>& handler) { new ClickFilter(control, handler); }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QIcon;
+class QKeyEvent;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -23,6 +24,12 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& text,
 
 // Pop-up tool-tips never show in this window (explanations go elsewhere).
 void suppressToolTips(QWidget* window);
+
+// Every key pressed in the window goes to handler first, then on to the control it was meant for,
+// unchanged. The handler runs through runSafely.
+void onKeyDown(QWidget* window, const std::function<void(const QKeyEvent&)>& handler);
+// A click with the left button on the control or on what it holds (labels, for example).
+void onClick(QWidget* control, const std::function<void()>& handler);
 
 // A progress bar whose empty range (maximum 0) shows as empty, not as a busy animation.
 class ProgressBar : public QProgressBar {

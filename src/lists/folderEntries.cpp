@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 #include <string>
 
 #include "framework/guard.h"
+#include "framework/timer.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "framework/edit.h"
 #include "framework/guard.h"
+#include "framework/timer.h"
 #include "framework/listbox.h"
 #include "lists/listFile.h"
 #include "platform/platform.h"
@@ -17,11 +17,14 @@
 #include "services/infUnit.h"
 #include "shell/main.h"
 #include "services/spmUnit.h"
+#include "viewer/viewer.h"
 
 void Tmainform::connectLists() {
     aSaveListe->OnExecute = [this] { aSaveListeExecute(); };
     aSaveListe->OnUpdate = [this] { aSaveListeUpdate(); };
     aNyListe->OnExecute = [this] { aNyListeExecute(); };
+    aPlayAll->OnExecute = [this] { playAll(); };
+    aPlayAll->OnUpdate = [this] { aPlayAll->setEnabled(ListBox->count() > 0); };
     connect(listerBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { framework::runSafely([&] { listerBoxItemClick(item); }); });
     framework::onSignal(listerBox, &QListWidget::itemDoubleClicked, this, [this] { listerBoxDblClick(); });
@@ -120,6 +123,21 @@ void Tmainform::listerBoxDblClick() {
     // The click before has loaded the list already.
     if (aPlayAll->isEnabled())
         aPlayAll->trigger();
+}
+
+void Tmainform::playAll() {
+    framework::guard([this] {
+        if (!platform::fileExists(listeFilnavn))
+            return;
+        // What was not saved of the list gives way to the file.
+        loadListen(listeFilnavn);
+        if (ListBox->count() == 0)
+            return;
+        QStringList folders;
+        for (int i = 0; i < ListBox->count(); ++i)
+            folders << framework::ListBox::detail(ListBox->item(i));
+        viewer::playFolders(folders);
+    });
 }
 
 void Tmainform::loadListefilerButtonClick() {

@@ -5,12 +5,15 @@
 
 #include <QString>
 
-class QTimer;
 class QWidget;
+
+namespace framework {
+class Timer;
+}
 
 struct MainState {
     QWidget* mainWindow = nullptr;
-    QTimer* Timer = nullptr;  // the slideshow timer
+    framework::Timer* Timer = nullptr;  // the slideshow timer
 
     QString ProgramMappe;  // the installed part: sample list, sample pictures, help pages
     QString optMappe;      // the user's settings folder

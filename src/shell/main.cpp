@@ -10,12 +10,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "framework/guard.h"
 #include "framework/listbox.h"
+#include "framework/modal.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "help/help.h"
 #include "platform/platform.h"
@@ -72,8 +73,9 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     framework::suppressToolTips(this);
     mainWindow = this;
-    Timer = named(new QTimer(this), "Timer");
+    Timer = named(new framework::Timer(this), "Timer");
     Timer->setInterval(5000);
+    framework::onSignal(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
     buildActions();
     buildLayout();
     connectLists();
@@ -398,6 +400,14 @@ void Tmainform::SpeedButton10Click() { help::showTopic(QStringLiteral("Gemte lis
 void Tmainform::infoButton01Click() { help::showTopic(QStringLiteral("Indfør mapper")); }
 void Tmainform::SpeedButton11Click() { help::showTopic(QStringLiteral("Udskift ikon")); }
 void Tmainform::SpeedButton12Click() { help::showTopic(QStringLiteral("Aktiverbare mapper")); }
+
+void Tmainform::TimerTimer() {
+    // The slideshow waits while a box is open: a picture that fails at every tick would otherwise
+    // add its report to the open box at every tick.
+    if (framework::modalWindowOpen())
+        return;
+    viewer::stepForward();
+}
 
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -15,7 +15,6 @@ class QLineEdit;
 class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class QToolButton;
 
 namespace framework {
@@ -169,6 +168,8 @@ public:
     void SpeedButton11Click();
     void SpeedButton12Click();
     void infoButton01Click();
+    // The slideshow's tick.
+    void TimerTimer();
 
     // Lists
     void connectLists();  // the handlers of the lists' actions and controls
@@ -185,6 +186,8 @@ public:
     void listeEdit2ChangeTracking();
     void listeEdit2Change();
     void listeEdit2KeyDown(const QKeyEvent& Key);
+    // Plays every folder of the list in use as one slideshow.
+    void playAll();
     // Folder entries
     void insertMappe(const QString& aMappenavn, const QString& aDir);
     void aNyMappeExecute();

@@ -2,6 +2,7 @@
 
 #include "framework/edit.h"
 #include "framework/guard.h"
+#include "framework/timer.h"
 #include "framework/numbers.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTimer>
 #include <limits>
 #include <stdexcept>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "framework/bitmap.h"
 #include "framework/guard.h"
+#include "framework/timer.h"
 #include "framework/imageview.h"
 #include "framework/numbers.h"
 #include "framework/widgets.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,6 +96,8 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     buildActions();
     buildLayout();
     buildPopupMenu();
+    connectNavigation();
+    connectDisplay();
     resize(954, 505);
 }
 
@@ -390,6 +392,27 @@ void Tbilform::showFolder(const QString& folder) {
     viewer::showSlideshowState();
 }
 
+void Tbilform::playFolders(const QStringList& folders) {
+    mainState->theIndex = 0;
+    antalBilleder = 0;
+    FilListe.clear();
+    for (const QString& folder : folders) {
+        Dir = folder;
+        // A missing folder is passed over without a word.
+        if (platform::folderExists(Dir))
+            LoadFillisteAll(Dir);
+    }
+    if (FilListe.isEmpty()) {
+        Image->clearBitmap();
+        nummerLabel->setText(QStringLiteral("0"));
+        return;
+    }
+    mainState->timerOn = true;
+    diaLabel->show();
+    viewer::showPicture(mainState->theIndex);
+    mainState->Timer->start();
+}
+
 void Tbilform::setVisible(bool visible) {
     // The first show places the window before it appears, so that its frame is placed once the
     // window system has framed it.
@@ -406,6 +429,10 @@ void Tbilform::closeEvent(QCloseEvent* event) {
 }
 
 void viewer::showFolder(const QString& folder) { bilform->showFolder(folder); }
+
+void viewer::playFolders(const QStringList& folders) { bilform->playFolders(folders); }
+
+void viewer::stepForward() { bilform->stepForward(); }
 
 void viewer::showPicture(int number) {
     bilform->show();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -117,6 +118,31 @@ public:
     bool everShown() const { return everShown_; }
     // Shows the pictures of a folder from the first (aVisMappe of the main window).
     void showFolder(const QString& folder);
+    // One list of the pictures of every existing folder, in order, played as a slideshow from the first.
+    void playFolders(const QStringList& folders);
+
+    // Navigation and slideshow
+    void aLeftExecute();
+    void aRightExecute();
+    void aStopExecute();
+    // The step of aRight and of every timer tick.
+    void stepForward();
+
+    // Display controls
+    void aHovedboksExecute();
+    void aFullscreenExecute();
+    void abuttonPanelExecute();
+    void aLukExecute();
+    void aRedskabslinjeExecute();
+    void aBaggrundExecute();
+    void scalePanelClick();
+    void ImageDblClick();
+    void ImageMouseWheel();
+    void FormKeyDown(const QKeyEvent& Key);
+    // MenuItem8Click to MenuItem28Click: colour k of the submenu.
+    void MenuItemClick(int k);
+    void SpeedButton17Click();
+    void infoButtonClick();
 
     void setVisible(bool visible) override;
 
@@ -131,6 +157,10 @@ private:
     void buildActions();
     void buildLayout();
     void buildPopupMenu();
+    void connectNavigation();
+    void connectDisplay();
+    // The image of aBaggrund: painted, or the swatch of the chosen colour.
+    void showBaggrundImage();
     void scan(const QString& Bib, bool fresh);
 
     bool everShown_ = false;
@@ -142,6 +172,9 @@ extern Tbilform* bilform;
 bool isPictureFile(const QString& name);
 // The scale that fits a w x h picture into the view with 8 pixels to spare along the tighter side.
 float fitFactor(int viewWidth, int viewHeight, int w, int h);
+// The number of the picture one step back or forward among count, wrapping round at both ends.
+int stepBack(int index, int count);
+int stepForward(int index, int count);
 // The background colour table; any index above 20 gives sky blue.
 inline constexpr int bgFarveCount = 21;
 QRgb bgFarve(int index);

@@ -2,6 +2,7 @@
 // What the other windows may ask of the viewer.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QObject;
@@ -11,6 +12,11 @@ namespace viewer {
 // Shows the pictures of a folder from the first, as a double click on a folder entry does: the slideshow
 // goes on where it is switched on; a folder without pictures clears the view and shows "0".
 void showFolder(const QString& folder);
+// Plays the pictures of every existing folder, in order, as one slideshow from the first picture;
+// with no pictures at all the view is cleared and shows "0".
+void playFolders(const QStringList& folders);
+// A step forward, wrapping round: the slideshow's tick.
+void stepForward();
 // Shows the viewer in front with picture number of its list.
 void showPicture(int number);
 // The slideshow's label shows whether the slideshow timer runs.
