@@ -12,7 +12,7 @@
 #include "framework/guard.h"
 #include "framework/listbox.h"
 #include "framework/widgets.h"
-#include "lists/folderEntries.h"
+#include "framework/numbers.h"
 #include "platform/platform.h"
 #include "shell/main.h"
 #include "support/fixture.h"
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, delta);
         QFETCH(int, next);
-        QCOMPARE(::stepIcon(index, delta, 21), next);
+        QCOMPARE(framework::stepRound(index, delta, 21), next);
     }
 
     void bothPreviewsFollowTheChosenIcon() {

@@ -66,4 +66,9 @@ QString floatToStr(double value) {
     return value < 0 ? QStringLiteral("-") + text : text;
 }
 
+int stepRound(int index, int delta, int count) {
+    const int next = index + delta;
+    return next < 0 ? count - 1 : next >= count ? 0 : next;
+}
+
 }  // namespace framework

@@ -13,4 +13,7 @@ int strToInt(const QString& text);
 // separator; scientific ("1,5E-7") below 0.00001 and from 16 integer digits on.
 QString floatToStr(double value);
 
+// Steps an index by delta among count places, wrapping round at both ends.
+int stepRound(int index, int delta, int count);
+
 }  // namespace framework

@@ -3,7 +3,7 @@
 namespace framework {
 
 void Timer::start() {
-    if (interval() > 0)
+    if (interval() > 0 && !isActive())
         QTimer::start();
 }
 

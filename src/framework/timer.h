@@ -9,7 +9,8 @@ class Timer : public QTimer {
     Q_OBJECT
 public:
     using QTimer::QTimer;
-    // At an interval of 0 the timer stays off: a QTimer would fire continuously.
+    // Switched on while it runs, it keeps its rhythm. At an interval of 0 it stays off: a QTimer
+    // would fire continuously.
     void start();
 };
 

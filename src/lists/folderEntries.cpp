@@ -1,5 +1,3 @@
-#include "lists/folderEntries.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +9,7 @@
 #include "framework/guard.h"
 #include "framework/timer.h"
 #include "framework/listbox.h"
+#include "framework/numbers.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "services/infUnit.h"
@@ -19,11 +18,6 @@
 #include "viewer/viewer.h"
 
 using framework::ListBox;
-
-int stepIcon(int index, int delta, int count) {
-    const int next = index + delta;
-    return next < 0 ? count - 1 : next >= count ? 0 : next;
-}
 
 void Tmainform::connectFolderEntries() {
     aNyMappe->OnExecute = [this] { aNyMappeExecute(); };
@@ -103,12 +97,12 @@ void Tmainform::openMappeButtonClick() {
 }
 
 void Tmainform::ButtonNedClick() {
-    ikonIndex = stepIcon(ikonIndex, -1, ImageList36.count());
+    ikonIndex = framework::stepRound(ikonIndex, -1, ImageList36.count());
     showIkon();
 }
 
 void Tmainform::ButtonUpClick() {
-    ikonIndex = stepIcon(ikonIndex, +1, ImageList36.count());
+    ikonIndex = framework::stepRound(ikonIndex, +1, ImageList36.count());
     showIkon();
 }
 

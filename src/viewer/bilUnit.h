@@ -172,9 +172,6 @@ extern Tbilform* bilform;
 bool isPictureFile(const QString& name);
 // The scale that fits a w x h picture into the view with 8 pixels to spare along the tighter side.
 float fitFactor(int viewWidth, int viewHeight, int w, int h);
-// The number of the picture one step back or forward among count, wrapping round at both ends.
-int stepBack(int index, int count);
-int stepForward(int index, int count);
 // The background colour table; any index above 20 gives sky blue.
 inline constexpr int bgFarveCount = 21;
 QRgb bgFarve(int index);

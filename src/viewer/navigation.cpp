@@ -1,14 +1,11 @@
 // The viewer's stepping and the slideshow.
 
+#include "framework/numbers.h"
 #include "framework/timer.h"
 #include "services/mainState.h"
 #include "viewer/bilUnit.h"
 
 #include <QLabel>
-
-int stepBack(int index, int count) { return index - 1 < 0 ? count - 1 : index - 1; }
-
-int stepForward(int index, int count) { return index + 1 == count ? 0 : index + 1; }
 
 void Tbilform::connectNavigation() {
     // No stepping by hand while the slideshow runs.
@@ -23,14 +20,14 @@ void Tbilform::connectNavigation() {
 }
 
 void Tbilform::aLeftExecute() {
-    mainState->theIndex = ::stepBack(mainState->theIndex, int(FilListe.size()));
+    mainState->theIndex = framework::stepRound(mainState->theIndex, -1, int(FilListe.size()));
     LoadBillede(mainState->theIndex);
 }
 
 void Tbilform::aRightExecute() { stepForward(); }
 
 void Tbilform::stepForward() {
-    mainState->theIndex = ::stepForward(mainState->theIndex, int(FilListe.size()));
+    mainState->theIndex = framework::stepRound(mainState->theIndex, +1, int(FilListe.size()));
     LoadBillede(mainState->theIndex);
 }
 
