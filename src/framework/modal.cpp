@@ -1,5 +1,7 @@
 #include "framework/modal.h"
 
+#include "framework/widgets.h"
+
 #include <QFileDialog>
 
 namespace framework {
@@ -57,7 +59,7 @@ bool OpenDialog::Execute() {
 int ModalForm::showModal() {
     FormShow();
     int result = 0;
-    if (auto answer = modalTest::intercept(windowTitle(), shownLines(), frameGeometry().height()))
+    if (auto answer = modalTest::intercept(windowTitle(), shownLines(), expectedOuterGeometry(this).height()))
         result = *answer;
     else
         result = exec();
