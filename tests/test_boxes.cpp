@@ -5,6 +5,9 @@
 #include "shell/spmUnit.h"
 #include "support/fixture.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -142,6 +145,18 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList({"Vi beklager!", "Der opstod en ukendt fejl.", "Der opstod en fejl!",
                                     "Mappen blev ikke fundet."}));
         QVERIFY(!infForm->isVisible());
+    }
+
+    // The whole interface is Danish, Qt's own dialogs too, whatever the user's language.
+    void qtsOwnTextsAreDanish() {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        const QStringList texts = {dialog.findChild<QLabel*>("lookInLabel")->text(),
+                                   dialog.findChild<QLabel*>("fileNameLabel")->text(),
+                                   buttons->button(QDialogButtonBox::Open)->text(),
+                                   buttons->button(QDialogButtonBox::Cancel)->text()};
+        QCOMPARE(texts, QStringList({"Kig i:", "&Filnavn:", "&Åbn", "Annuller"}));
     }
 
     void theGuardKeepsWhatRanBefore() {
