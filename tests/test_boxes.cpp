@@ -1,8 +1,13 @@
 #include "framework/guard.h"
+#include "framework/widgets.h"
 #include "services/infUnit.h"
 #include "services/spmUnit.h"
+#include "shell/main.h"
 #include "support/fixture.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -44,6 +49,45 @@ private Q_SLOTS:
         QCOMPARE(shown()[0].height, height);
         QCOMPARE(shown()[0].lines.size(), lines);
         QCOMPARE(box->width(), 324);
+    }
+
+    // Shown for real: the height is for the window with its frame from the first show on, whether
+    // or not a framed window is on screen to tell what frame the box will get.
+    void theFrameCountsFromTheFirstShow_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("mainShown");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("height");
+        QTest::newRow("information, alone on screen") << false << false << 2 << 134;
+        QTest::newRow("question, beside the main window") << true << true << 4 << 158;
+    }
+    void theFrameCountsFromTheFirstShow() {
+        QFETCH(bool, question);
+        QFETCH(bool, mainShown);
+        QFETCH(int, lines);
+        QFETCH(int, height);
+        framework::modalTest::enable(false);
+        if (mainShown) {
+            mainform->show();
+            QVERIFY(QTest::qWaitForWindowExposed(mainform));
+        }
+        TBoxForm* box = question ? static_cast<TBoxForm*>(spmForm) : infForm;
+        QList<int> outer, inner;
+        for (int show = 0; show < 2; ++show) {
+            for (int i = 0; i < lines; ++i)
+                box->insertTekst("linje");
+            QTimer::singleShot(0, box, [&] {
+                if (QTest::qWaitForWindowExposed(box)) {
+                    outer << framework::outerGeometry(box).height();
+                    inner << box->height();
+                }
+                box->done(framework::mrCancel);
+            });
+            box->showModal();
+        }
+        QCOMPARE(outer, QList<int>({height, height}));
+        QVERIFY(inner[0] < height);  // the frame is really there
+        QCOMPARE(inner[1], inner[0]);
     }
 
     void closingEmptiesTheBox() {
@@ -101,6 +145,18 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList({"Vi beklager!", "Der opstod en ukendt fejl.", "Der opstod en fejl!",
                                     "Mappen blev ikke fundet."}));
         QVERIFY(!infForm->isVisible());
+    }
+
+    // The whole interface is Danish, Qt's own dialogs too, whatever the user's language.
+    void qtsOwnTextsAreDanish() {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        const QStringList texts = {dialog.findChild<QLabel*>("lookInLabel")->text(),
+                                   dialog.findChild<QLabel*>("fileNameLabel")->text(),
+                                   buttons->button(QDialogButtonBox::Open)->text(),
+                                   buttons->button(QDialogButtonBox::Cancel)->text()};
+        QCOMPARE(texts, QStringList({"Kig i:", "&Filnavn:", "&Åbn", "Annuller"}));
     }
 
     void theGuardKeepsWhatRanBefore() {

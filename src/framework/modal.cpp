@@ -1,5 +1,7 @@
 #include "framework/modal.h"
 
+#include "framework/widgets.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -60,7 +62,7 @@ bool modalWindowOpen() { return QApplication::activeModalWidget() != nullptr; }
 int ModalForm::showModal() {
     FormShow();
     int result = 0;
-    if (auto answer = modalTest::intercept(windowTitle(), shownLines(), frameGeometry().height()))
+    if (auto answer = modalTest::intercept(windowTitle(), shownLines(), expectedOuterGeometry(this).height()))
         result = *answer;
     else
         result = exec();

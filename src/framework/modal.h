@@ -14,7 +14,7 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 struct ShownBox {
     QString caption;
     QStringList lines;
-    int height = 0;
+    int height = 0;  // with the frame the window gets on screen
 };
 
 namespace modalTest {

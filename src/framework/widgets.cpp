@@ -125,12 +125,14 @@ QMargins expectedFrameMargins(const QWidget* window) {
     return {};
 }
 
-// Places the frame once the window system has framed the shown window. Before that Qt cannot know
-// the frame, and it loses a frame position asked earlier when the layout grows the window at show.
-class FramePlacer : public QObject {
+// Sizes or places a window by its frame once the window system has framed the shown window. Before
+// that Qt cannot know the frame, and it loses a frame position asked earlier when the layout grows the
+// window at show. One of each kind waits on a window.
+class FrameFollower : public QObject {
 public:
-    FramePlacer(QWidget* window, const QRect& outer) : QObject(window), window_(window), outer_(outer) {
-        setObjectName(QStringLiteral("FramePlacer"));
+    FrameFollower(QWidget* window, const char* kind, const std::function<void(const QMargins&)>& work)
+        : QObject(window), window_(window), work_(work) {
+        setObjectName(QString::fromLatin1(kind));
         window->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -138,34 +140,56 @@ public:
         if (watched == window_ && event->type() == QEvent::Show && handle)
             handle->installEventFilter(this);
         else if (watched == handle && event->type() == QEvent::Expose && !frameMargins(window_).isNull())
-            place();
+            follow();
         return false;
     }
 
 private:
-    void place() {
+    void follow() {
         window_->removeEventFilter(this);
         window_->windowHandle()->removeEventFilter(this);
-        window_->setGeometry(outer_ - frameMargins(window_));
+        work_(frameMargins(window_));
         deleteLater();
     }
     QWidget* window_;
-    QRect outer_;
+    std::function<void(const QMargins&)> work_;
 };
+
+void stopFollowing(QWidget* window, const char* kind) {
+    delete window->findChild<FrameFollower*>(QString::fromLatin1(kind), Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
 QRect outerGeometry(const QWidget* window) { return window->geometry() + frameMargins(window); }
 
+QRect expectedOuterGeometry(const QWidget* window) { return window->geometry() + expectedFrameMargins(window); }
+
 void setOuterGeometry(QWidget* window, const QRect& outer) {
-    delete window->findChild<FramePlacer*>(QStringLiteral("FramePlacer"), Qt::FindDirectChildrenOnly);
+    const auto place = [window, outer](const QMargins& frame) { window->setGeometry(outer - frame); };
+    stopFollowing(window, "FramePlacer");
     if (window->isVisible()) {
-        window->setGeometry(outer - frameMargins(window));
+        place(frameMargins(window));
         return;
     }
     window->move(outer.topLeft());
     window->resize(outer.size().shrunkBy(expectedFrameMargins(window)));
-    new FramePlacer(window, outer);
+    new FrameFollower(window, "FramePlacer", place);
+}
+
+void setFixedOuterHeight(QWidget* window, int outer) {
+    const auto fix = [window, outer](const QMargins& frame) {
+        window->setFixedHeight(outer - frame.top() - frame.bottom());
+    };
+    stopFollowing(window, "HeightFixer");
+    if (window->isVisible()) {
+        fix(frameMargins(window));
+        return;
+    }
+    // The frame of another window is a guess: a dialog may get another one, and the first window
+    // shown has nothing to go by. So it is set again once framed, before it is painted.
+    fix(expectedFrameMargins(window));
+    new FrameFollower(window, "HeightFixer", fix);
 }
 
 namespace {

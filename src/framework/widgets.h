@@ -45,6 +45,12 @@ QRect outerGeometry(const QWidget* window);
 // Places a window by its outer frame. The window system frames a window only once it is shown, so
 // until then the place is kept for the frame it will get.
 void setOuterGeometry(QWidget* window, const QRect& outer);
+// Where a hidden window will be once framed: its own frame if it had one, else that of a framed
+// window on screen. A window on screen is where it is.
+QRect expectedOuterGeometry(const QWidget* window);
+// Fixes a window's height so that its outer frame is outer pixels high. A hidden window gets the
+// frame it is expected to have and is set again once the window system has framed it.
+void setFixedOuterHeight(QWidget* window, int outer);
 // Runs work once the shown window has been framed by the window system and placed (at once when it
 // is already on screen), so that what is placed beside it or sized by its frame gets final figures.
 void whenFramed(QWidget* window, const std::function<void()>& work);

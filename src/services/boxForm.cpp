@@ -67,9 +67,8 @@ void TBoxForm::insertTekst(const QString& tekst) {
 }
 
 void TBoxForm::FormShow() {
-    // The rule is for the window with its frame; the frame is known once the window was shown.
-    const int frame = frameGeometry().height() - height();
-    setFixedHeight(boxHeight(lineCount(), heightBase_) - frame);
+    // The rule is for the window with its frame.
+    framework::setFixedOuterHeight(this, boxHeight(lineCount(), heightBase_));
 }
 
 void TBoxForm::FormClose() {
