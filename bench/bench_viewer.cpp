@@ -129,7 +129,8 @@ struct Viewer {
 int benchScan(const QString& folder, int runs) {
     Viewer viewer;
     std::printf("%lld entries\n", qlonglong(QDir(folder).entryList(QDir::Files | QDir::Hidden).size()));
-    return compare("scan", runs, [&] { bilform->LoadFilliste(folder); }, [&] { bareListing(folder); });
+    return compare(
+        "scan", runs, [&] { bilform->LoadFilliste(folder); }, [&] { bareListing(folder); });
 }
 
 int benchLoad(const QString& folder, int runs) {

@@ -152,10 +152,9 @@ private Q_SLOTS:
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        const QStringList texts = {dialog.findChild<QLabel*>("lookInLabel")->text(),
-                                   dialog.findChild<QLabel*>("fileNameLabel")->text(),
-                                   buttons->button(QDialogButtonBox::Open)->text(),
-                                   buttons->button(QDialogButtonBox::Cancel)->text()};
+        const QStringList texts = {
+            dialog.findChild<QLabel*>("lookInLabel")->text(), dialog.findChild<QLabel*>("fileNameLabel")->text(),
+            buttons->button(QDialogButtonBox::Open)->text(), buttons->button(QDialogButtonBox::Cancel)->text()};
         QCOMPARE(texts, QStringList({"Kig i:", "&Filnavn:", "&Åbn", "Annuller"}));
     }
 

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "framework/timer.h"
 #include "framework/guard.h"
 #include "framework/listbox.h"
-#include "framework/widgets.h"
 #include "framework/numbers.h"
+#include "framework/timer.h"
+#include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
 #include "support/fixture.h"
@@ -32,7 +32,8 @@ class TestEntries : public QObject {
     }
     QStringList names() const {
         QStringList all;
-        for (int i = 0; i < mainform->ListBox->count(); ++i) all << mainform->ListBox->item(i)->text();
+        for (int i = 0; i < mainform->ListBox->count(); ++i)
+            all << mainform->ListBox->item(i)->text();
         return all;
     }
 

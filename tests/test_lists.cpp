@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "framework/timer.h"
 #include "framework/listbox.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "lists/listFile.h"
 #include "platform/platform.h"
@@ -25,7 +25,8 @@ const QStringList unusableName = {"Listenavnet kan ikke bruges.", "Et listenavn 
 
 QStringList texts(const QListWidget* box) {
     QStringList result;
-    for (int i = 0; i < box->count(); ++i) result << box->item(i)->text();
+    for (int i = 0; i < box->count(); ++i)
+        result << box->item(i)->text();
     return result;
 }
 

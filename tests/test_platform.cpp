@@ -14,12 +14,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("looked");
         QTest::addColumn<QString>("name");
-        QTest::newRow("found") << true << "ulv" << "ulv";
-        QTest::newRow("not found") << false << "" << "Brugernavn";
-        QTest::newRow("empty") << true << "" << "Brugernavn";
+        QTest::newRow("found") << true << "ulv"
+                               << "ulv";
+        QTest::newRow("not found") << false << ""
+                                   << "Brugernavn";
+        QTest::newRow("empty") << true << ""
+                               << "Brugernavn";
         QTest::newRow("254 characters fit") << true << QString(254, 'a') << QString(254, 'a');
         QTest::newRow("255 do not") << true << QString(255, 'a') << "Brugernavn";
-        QTest::newRow("kept as given") << true << "Søren Ø" << "Søren Ø";
+        QTest::newRow("kept as given") << true << "Søren Ø"
+                                       << "Søren Ø";
     }
     void logonNameFallback() {
         QFETCH(bool, found);

@@ -21,8 +21,23 @@ namespace {
 const QStringList standardReport = {"Vi beklager!", "Der opstod en ukendt fejl."};
 
 // A file of a user who changed everything; the main window fits the test screen.
-const QStringList ownLines = {"/billeder/Sommerferie på Ærø", "/lister/Familie.txt", "1", "7000", "0", "3", "0", "5",
-                              "0", "100", "50", "500", "400", "0", "0", "800", "600"};
+const QStringList ownLines = {"/billeder/Sommerferie på Ærø",
+                              "/lister/Familie.txt",
+                              "1",
+                              "7000",
+                              "0",
+                              "3",
+                              "0",
+                              "5",
+                              "0",
+                              "100",
+                              "50",
+                              "500",
+                              "400",
+                              "0",
+                              "0",
+                              "800",
+                              "600"};
 
 QByteArray crlf(const QStringList& lines) { return lines.join("\r\n").toUtf8() + "\r\n"; }
 
@@ -176,13 +191,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lineEnd");
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<bool>("mark");
-        QTest::newRow("CR LF") << "\r\n" << "UTF-8" << false;
-        QTest::newRow("CR") << "\r" << "UTF-8" << false;
-        QTest::newRow("LF") << "\n" << "UTF-8" << false;
-        QTest::newRow("UTF-8 mark") << "\r\n" << "UTF-8" << true;
-        QTest::newRow("UTF-16 LE") << "\r\n" << "UTF-16LE" << true;
-        QTest::newRow("UTF-16 BE") << "\r\n" << "UTF-16BE" << true;
-        QTest::newRow("Windows-1252") << "\r\n" << "windows-1252" << false;
+        QTest::newRow("CR LF") << "\r\n"
+                               << "UTF-8" << false;
+        QTest::newRow("CR") << "\r"
+                            << "UTF-8" << false;
+        QTest::newRow("LF") << "\n"
+                            << "UTF-8" << false;
+        QTest::newRow("UTF-8 mark") << "\r\n"
+                                    << "UTF-8" << true;
+        QTest::newRow("UTF-16 LE") << "\r\n"
+                                   << "UTF-16LE" << true;
+        QTest::newRow("UTF-16 BE") << "\r\n"
+                                   << "UTF-16BE" << true;
+        QTest::newRow("Windows-1252") << "\r\n"
+                                      << "windows-1252" << false;
     }
     void aFileComesBackAsItWasRead() {
         QFETCH(QString, lineEnd);

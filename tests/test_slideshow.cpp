@@ -1,9 +1,9 @@
 #include "framework/action.h"
-#include "framework/listbox.h"
-#include "framework/widgets.h"
 #include "framework/imageview.h"
+#include "framework/listbox.h"
 #include "framework/numbers.h"
 #include "framework/timer.h"
+#include "framework/widgets.h"
 #include "help/billedUnit.h"
 #include "shell/main.h"
 #include "support/fixture.h"
@@ -69,7 +69,8 @@ class TestSlideshow : public QObject {
     // A list file of the folders, loaded as the list in use.
     void useList(const QStringList& folders) {
         QByteArray lines;
-        for (const QString& f : folders) lines += "Navn\r\n" + f.toUtf8() + "\r\n3\r\n";
+        for (const QString& f : folders)
+            lines += "Navn\r\n" + f.toUtf8() + "\r\n3\r\n";
         mainform->listeFilnavn = root->lists() + "/Ferie.txt";
         fixture::writeFile(mainform->listeFilnavn, lines);
         mainform->loadListen(mainform->listeFilnavn);
@@ -187,8 +188,8 @@ private Q_SLOTS:
     void playAllMakesOneListOfEveryFolder_data() {
         QTest::addColumn<QStringList>("folders");  // name:pictures, or a name without a folder
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("two folders in order") << QStringList{"a:2", "b:3"}
-                                              << QStringList{"a/1", "a/2", "b/1", "b/2", "b/3"};
+        QTest::newRow("two folders in order")
+            << QStringList{"a:2", "b:3"} << QStringList{"a/1", "a/2", "b/1", "b/2", "b/3"};
         QTest::newRow("the same folder twice") << QStringList{"a:2", "a:2"} << QStringList{"a/1", "a/2", "a/1", "a/2"};
         QTest::newRow("a missing folder is passed over")
             << QStringList{"a:1", "borte", "b:1", "væk"} << QStringList{"a/1", "b/1"};
@@ -207,7 +208,8 @@ private Q_SLOTS:
         QVERIFY(mainform->aPlayAll->isEnabled());
         mainform->aPlayAll->trigger();
         QStringList expected;
-        for (const QString& file : files) expected << root->at(file + ".png");
+        for (const QString& file : files)
+            expected << root->at(file + ".png");
         QCOMPARE(bilform->FilListe, expected);
         QCOMPARE(bilform->antalLabel->text(), QString::number(files.size()));
         QCOMPARE(bilform->ProgressBar->maximum(), files.size());
@@ -218,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(bilform->Dir, paths.last());
         QVERIFY(shown().isEmpty());
         // The slideshow wraps from the last picture of the last folder to the first of the first.
-        for (int i = 0; i < files.size(); ++i) mainform->TimerTimer();
+        for (int i = 0; i < files.size(); ++i)
+            mainform->TimerTimer();
         QCOMPARE(bilform->theFilename, expected.first());
     }
 
@@ -340,8 +343,8 @@ private Q_SLOTS:
         QCOMPARE(bilform->scaleLabel->text(), QStringLiteral("1"));
         auto wheel = [](int notches) {
             QWidget* port = bilform->Image->viewport();
-            QWheelEvent event(QPointF(5, 5), port->mapToGlobal(QPointF(5, 5)), {}, {0, 120 * notches}, Qt::NoButton,
-                              {}, Qt::NoScrollPhase, false);
+            QWheelEvent event(QPointF(5, 5), port->mapToGlobal(QPointF(5, 5)), {}, {0, 120 * notches}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(port, &event);
         };
         wheel(1);
@@ -390,8 +393,10 @@ private Q_SLOTS:
     void theHelpButtons_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("topic");
-        QTest::newRow("Panel info") << "SpeedButton17" << "Panelet";
-        QTest::newRow("tool bar") << "infoButton" << "Redskaber";
+        QTest::newRow("Panel info") << "SpeedButton17"
+                                    << "Panelet";
+        QTest::newRow("tool bar") << "infoButton"
+                                  << "Redskaber";
     }
     void theHelpButtons() {
         QFETCH(QString, button);

@@ -1,13 +1,13 @@
-#include "framework/timer.h"
 #include "editing/roterUnit.h"
 #include "editing/sizeUnit.h"
 #include "framework/listbox.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "help/billedUnit.h"
 #include "platform/platform.h"
 #include "services/infUnit.h"
-#include "shell/main.h"
 #include "services/spmUnit.h"
+#include "shell/main.h"
 #include "shell/start.h"
 #include "support/fixture.h"
 #include "viewer/bilUnit.h"
@@ -89,9 +89,10 @@ private Q_SLOTS:
             for (qsizetype later = order.size(); later < globals.size(); ++later)
                 QCOMPARE(globals[later], nullptr);
         });
-        QCOMPARE(order, QStringList({"mainform", "billedform", "bilform", "spmForm", "infForm", "sizeform", "roterform"}));
-        const QStringList captions = {billedform->windowTitle(), bilform->windowTitle(), spmForm->windowTitle(),
-                                      infForm->windowTitle(), sizeform->windowTitle(), roterform->windowTitle()};
+        QCOMPARE(order,
+                 QStringList({"mainform", "billedform", "bilform", "spmForm", "infForm", "sizeform", "roterform"}));
+        const QStringList captions = {billedform->windowTitle(), bilform->windowTitle(),  spmForm->windowTitle(),
+                                      infForm->windowTitle(),    sizeform->windowTitle(), roterform->windowTitle()};
         QCOMPARE(captions, QStringList({"Information", "Billedfremviser", "Spørgsmål", "Information",
                                         "Tilpas størrelse", "Roter billede"}));
         for (QWidget* hidden : {static_cast<QWidget*>(billedform), static_cast<QWidget*>(bilform)})

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "framework/timer.h"
 #include "editing/roterUnit.h"
 #include "framework/imageview.h"
 #include "framework/numbers.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
@@ -123,7 +123,8 @@ private Q_SLOTS:
         const QStringList names = {".skjult.png", "billede9.png", "billede10.png",
                                    "Foto.JPG",    "scan.TIFF",    "tegning.emf"};
         QStringList expected;
-        for (const QString& name : names) expected << f + "//" + name;
+        for (const QString& name : names)
+            expected << f + "//" + name;
         QCOMPARE(bilform->FilListe, expected);
         QCOMPARE(bilform->antalBilleder, 6);
         QCOMPARE(bilform->antalLabel->text(), QStringLiteral("6"));
@@ -480,7 +481,8 @@ private Q_SLOTS:
         QVERIFY(bilform->aStop->text().isEmpty());
 
         QStringList items;
-        for (QAction* item : bilform->PopupMenu->actions()) items << (item->isSeparator() ? "-" : item->text());
+        for (QAction* item : bilform->PopupMenu->actions())
+            items << (item->isSeparator() ? "-" : item->text());
         QCOMPARE(items, QStringList({"Luk fremviser", "Hovedboks", "Fuldskærm", "Panelet", "Redskaber", "-", "Diashow",
                                      "-", "Baggrund", "Vælg baggrundsfarve"}));
         QCOMPARE(bilform->bgMenuItems.size(), 21);

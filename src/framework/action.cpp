@@ -26,9 +26,7 @@ void hookIdle() {
 
 }  // namespace
 
-QPixmap ImageList::pixmap(int index) const {
-    return index >= 0 && index < images_.size() ? images_[index] : QPixmap();
-}
+QPixmap ImageList::pixmap(int index) const { return index >= 0 && index < images_.size() ? images_[index] : QPixmap(); }
 
 QIcon ImageList::icon(int index) const {
     const QPixmap image = pixmap(index);

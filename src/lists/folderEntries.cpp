@@ -7,14 +7,14 @@
 #include <string>
 
 #include "framework/guard.h"
-#include "framework/timer.h"
 #include "framework/listbox.h"
 #include "framework/numbers.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "services/infUnit.h"
-#include "shell/main.h"
 #include "services/spmUnit.h"
+#include "shell/main.h"
 #include "viewer/viewer.h"
 
 using framework::ListBox;

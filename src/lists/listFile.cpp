@@ -33,7 +33,8 @@ void readEntries(const QStringList& lines, const std::function<void(const Folder
 
 QStringList lines(const QList<FolderEntry>& entries) {
     QStringList result;
-    for (const FolderEntry& entry : entries) result << entry.name << entry.folder << QString::number(entry.icon);
+    for (const FolderEntry& entry : entries)
+        result << entry.name << entry.folder << QString::number(entry.icon);
     return result;
 }
 

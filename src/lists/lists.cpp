@@ -9,14 +9,14 @@
 
 #include "framework/edit.h"
 #include "framework/guard.h"
-#include "framework/timer.h"
 #include "framework/listbox.h"
+#include "framework/timer.h"
 #include "lists/listFile.h"
 #include "platform/platform.h"
 #include "services/artwork.h"
 #include "services/infUnit.h"
-#include "shell/main.h"
 #include "services/spmUnit.h"
+#include "shell/main.h"
 #include "viewer/viewer.h"
 
 void Tmainform::connectLists() {
@@ -41,7 +41,8 @@ void Tmainform::RegisterFiler(const QString& aDir) {
         derEksistererLister = false;
         // A missing folder simply holds no lists.
         if (platform::folderExists(aDir))
-            for (const QString& file : platform::listFiles(aDir)) InsertItem(listFile::nameOf(file));
+            for (const QString& file : platform::listFiles(aDir))
+                InsertItem(listFile::nameOf(file));
         SetBilledBog();
     } catch (...) {
         showInformation(

@@ -133,7 +133,7 @@ QStringList listFiles(const QString& folder) {
             continue;
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st{};
+            struct stat st {};
             isFolder = fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (isFolder)

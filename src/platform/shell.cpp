@@ -19,12 +19,9 @@ int shellResult(const GError* error) {
         return 42;
     if (error->domain == G_IO_ERROR) {
         switch (error->code) {
-            case G_IO_ERROR_NOT_FOUND:
-                return 2;
-            case G_IO_ERROR_PERMISSION_DENIED:
-                return 5;
-            default:
-                break;
+        case G_IO_ERROR_NOT_FOUND: return 2;
+        case G_IO_ERROR_PERMISSION_DENIED: return 5;
+        default: break;
         }
     }
     return 31;

@@ -63,7 +63,7 @@ enum Index : int {
     editElsewhere,
     count
 };
-}
+}  // namespace viewerImage
 
 // The 21 folder icons, 36 x 36; index 0 is a plain folder.
 framework::ImageList folderIcons();

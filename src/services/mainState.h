@@ -18,7 +18,7 @@ struct MainState {
     QString ProgramMappe;  // the installed part: sample list, sample pictures, help pages
     QString optMappe;      // the user's settings folder
     QString Dir;           // the folder the viewer scans when it is created
-    int theIndex = 0;  // the number of the picture shown, 0-based
+    int theIndex = 0;      // the number of the picture shown, 0-based
     bool timerOn = false;
     bool scaleBilleder = false;
     int colIndex = 0;

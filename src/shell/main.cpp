@@ -88,23 +88,31 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
 void Tmainform::buildActions() {
     const framework::ActionFactory action{this, &ActionImageList};
     const QString none;
-    aHovedboks = action("aHovedboks", "Vis hovedboks", "Vis hovedboks", {Qt::Key_F2, QKeySequence("Ctrl+H")}, mainImage::mainWindow);
-    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm/Ikke fuldskærm", {QKeySequence("Ctrl+F")}, mainImage::fullScreen);
+    aHovedboks = action("aHovedboks", "Vis hovedboks", "Vis hovedboks", {Qt::Key_F2, QKeySequence("Ctrl+H")},
+                        mainImage::mainWindow);
+    aFullscreen =
+        action("aFullscreen", "Fuldskærm", "Fuldskærm/Ikke fuldskærm", {QKeySequence("Ctrl+F")}, mainImage::fullScreen);
     aInformation = action("aInformation", none, "Program information: F1", {Qt::Key_F1}, mainImage::information);
     aInterval = action("aInterval", "Gem", "Gem og anvend indførte værdi", {}, mainImage::save);
-    aNyListe = action("aNyListe", none, "Opret en ny billedliste: Ctrl+L", {QKeySequence("Ctrl+L")}, mainImage::newList);
+    aNyListe =
+        action("aNyListe", none, "Opret en ny billedliste: Ctrl+L", {QKeySequence("Ctrl+L")}, mainImage::newList);
     aSaveListe = action("aSaveListe", "Gem", "Gem: Ctrl+G", {QKeySequence("Ctrl+G")}, mainImage::save);
-    aNyMappe = action("aNyMappe", none, "Indfør ny mappe i valgte billedliste: Ctrl+M", {QKeySequence("Ctrl+M")}, mainImage::newFolder);
+    aNyMappe = action("aNyMappe", none, "Indfør ny mappe i valgte billedliste: Ctrl+M", {QKeySequence("Ctrl+M")},
+                      mainImage::newFolder);
     aInsertMappe = action("aInsertMappe", "Indfør mappen i listen",
                           "Indfør mappe og mappenavn i listen i valgte aktuelle liste", {}, mainImage::insert);
-    aNyIkon = action("aNyIkon", none, "Udskift ikon til valgte mappe: Ctrl+I", {QKeySequence("Ctrl+I")}, mainImage::changeIcon);
-    aChangeIkon =
-        action("aChangeIkon", "Udskift", "Skift ikon for valgte mappe. Husk at gemme for at bevare ændringen", {}, mainImage::changeIcon);
+    aNyIkon = action("aNyIkon", none, "Udskift ikon til valgte mappe: Ctrl+I", {QKeySequence("Ctrl+I")},
+                     mainImage::changeIcon);
+    aChangeIkon = action("aChangeIkon", "Udskift", "Skift ikon for valgte mappe. Husk at gemme for at bevare ændringen",
+                         {}, mainImage::changeIcon);
     aItemOp = action("aItemOp", none, "Flyt valgte mappe op. Husk at gemme hvis det skal bevares!", {}, mainImage::up);
-    aItemNed = action("aItemNed", none, "Flyt valgte mappe ned. Husk at gemme hvis det skal bevares!", {}, mainImage::down);
+    aItemNed =
+        action("aItemNed", none, "Flyt valgte mappe ned. Husk at gemme hvis det skal bevares!", {}, mainImage::down);
     aDeleteElement = action("aDeleteElement", none, "Slet valgte element fra listen", {}, mainImage::trash);
-    aVisMappe = action("aVisMappe", "Valgte", "Vis valgte mappes billeder: Ctrl+V", {QKeySequence("Ctrl+V")}, mainImage::showFolder);
-    aVisMappeStifinder = action("aVisMappeStifinder", none, "Vis aktuelle mappe i Windows Stifinder", {}, mainImage::fileManager);
+    aVisMappe = action("aVisMappe", "Valgte", "Vis valgte mappes billeder: Ctrl+V", {QKeySequence("Ctrl+V")},
+                       mainImage::showFolder);
+    aVisMappeStifinder =
+        action("aVisMappeStifinder", none, "Vis aktuelle mappe i Windows Stifinder", {}, mainImage::fileManager);
     aSletElement = action("aSletElement", none, "Slet valgte element fra listen", {}, mainImage::trash);
     aDeleteFil = action("aDeleteFil", none, "Slet aktuelle fil til papirkurven", {}, mainImage::trash);
     aPlayAll = action("aPlayAll", "Afspil alle", "Afspil alle mapper i valgte liste som diashow: Ctrl+A",
@@ -144,7 +152,8 @@ void Tmainform::buildLayout() {
     listerBox = named(new framework::ListBox(&ActionImageList, 24, Side1), "listerBox");
     SpeedButton10 = toolButton(Side1, "SpeedButton10", QString(), ActionImageList.icon(mainImage::help));
     sletButton = actionButton(Side1, "sletButton", aSletElement);
-    loadListefilerButton = toolButton(Side1, "loadListefilerButton", QString(), ActionImageList.icon(mainImage::scanAgain));
+    loadListefilerButton =
+        toolButton(Side1, "loadListefilerButton", QString(), ActionImageList.icon(mainImage::scanAgain));
     SpeedButton7 = actionButton(Side1, "SpeedButton7", aPlayAll);
     SpeedButton7->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton16 = actionButton(Side1, "SpeedButton16", aSaveListe, QStringLiteral("Gem listen"));
@@ -156,7 +165,8 @@ void Tmainform::buildLayout() {
 
     // "Egenskaber"
     Side2 = named(new QWidget, "Side2");
-    SpeedButton9 = toolButton(Side2, "SpeedButton9", QStringLiteral("Egenskaber"), ActionImageList.icon(mainImage::help));
+    SpeedButton9 =
+        toolButton(Side2, "SpeedButton9", QStringLiteral("Egenskaber"), ActionImageList.icon(mainImage::help));
     intervalEdit = edit(Side2, "intervalEdit", QString(), false);
     intervalEdit->setFixedWidth(56);
     intervalEdit->setValidator(
@@ -183,7 +193,8 @@ void Tmainform::buildLayout() {
     Side3 = named(new QWidget, "Side3");
     SpeedButton15 = toolButton(Side3, "SpeedButton15", QString(), ActionImageList.icon(mainImage::help));
     ListenavnEdit = edit(Side3, "ListenavnEdit", QStringLiteral("Listenavn"), true);
-    openMappeButton = toolButton(Side3, "openMappeButton", QStringLiteral("Åben"), ActionImageList.icon(mainImage::showFolder));
+    openMappeButton =
+        toolButton(Side3, "openMappeButton", QStringLiteral("Åben"), ActionImageList.icon(mainImage::showFolder));
     openMappeButton->setStatusTip(QStringLiteral("Vælg billedmappe fra disk ved valg af billede"));
     filnavnEdit2 = edit(Side3, "filnavnEdit2", QStringLiteral("Bibliotekssti"), false);
     mappenavnEdit = edit(Side3, "mappenavnEdit", QStringLiteral("Mappenavn"), false);
@@ -343,7 +354,9 @@ void Tmainform::createMapper() {
 
 QString Tmainform::GetUserFromWindows() { return platform::logonName(); }
 
-void Tmainform::showVisButtonImage() { visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? mainImage::panelHidden : mainImage::panelShown)); }
+void Tmainform::showVisButtonImage() {
+    visButton->setIcon(ActionImageList.icon(leftPanel->isHidden() ? mainImage::panelHidden : mainImage::panelShown));
+}
 
 void Tmainform::showIkon() {
     ikonBox->setPixmap(ImageList36.pixmap(ikonIndex));
@@ -383,7 +396,8 @@ void Tmainform::showBilledBogPage(QWidget* page) {
 
 void Tmainform::showLeftbogTabs(const QList<QWidget*>& tabs) {
     // Show before hiding, so the selection never lands on a hidden tab.
-    for (QWidget* tab : tabs) framework::setTabShown(Leftbog, tab, true);
+    for (QWidget* tab : tabs)
+        framework::setTabShown(Leftbog, tab, true);
     Leftbog->setCurrentWidget(tabs.first());
     for (QWidget* tab : {Side1, Side2, Side3, Side4})
         if (!tabs.contains(tab))

@@ -2,8 +2,8 @@
 
 #include "framework/edit.h"
 #include "framework/guard.h"
-#include "framework/timer.h"
 #include "framework/numbers.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
@@ -15,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <functional>
 #include <limits>
 #include <stdexcept>
-#include <functional>
 #include <variant>
 
 namespace settings {
@@ -211,10 +211,8 @@ void Tmainform::HentOpt() {
         const int taken = settings::fromLines(platform::readLines(optFilnavn), values);
         settings::apply(*this, values);
         if (taken < settings::lineCount)
-            throw std::runtime_error(QStringLiteral("Linje %1 i %2 kan ikke læses.")
-                                         .arg(taken + 1)
-                                         .arg(optFilnavn)
-                                         .toStdString());
+            throw std::runtime_error(
+                QStringLiteral("Linje %1 i %2 kan ikke læses.").arg(taken + 1).arg(optFilnavn).toStdString());
     });
 }
 

@@ -5,8 +5,8 @@
 #include "framework/guard.h"
 #include "help/billedUnit.h"
 #include "services/infUnit.h"
-#include "shell/main.h"
 #include "services/spmUnit.h"
+#include "shell/main.h"
 #include "viewer/bilUnit.h"
 #include "viewer/viewer.h"
 

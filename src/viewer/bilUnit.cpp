@@ -2,9 +2,9 @@
 
 #include "framework/bitmap.h"
 #include "framework/guard.h"
-#include "framework/timer.h"
 #include "framework/imageview.h"
 #include "framework/numbers.h"
+#include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "services/artwork.h"
@@ -68,7 +68,7 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 }  // namespace
 
 bool isPictureFile(const QString& name) {
-    static const QStringList extensions = {".bmp", ".jpg", ".ico", ".gif", ".png",
+    static const QStringList extensions = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
                                            ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
     const qsizetype dot = name.lastIndexOf('.');
     if (dot < 0)
@@ -104,13 +104,18 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
 void Tbilform::buildActions() {
     const framework::ActionFactory action{this, &ActionImageList};
     const QString none;
-    aHovedboks = action("aHovedboks", "Hovedboks", "Hovedboks: Ctrl+H", {QKeySequence("Ctrl+H")}, viewerImage::mainWindow);
-    aFullscreen = action("aFullscreen", "Fuldskærm", "Fuldskærm: Ctrl+F", {QKeySequence("Ctrl+F")}, viewerImage::fullScreen);
-    abuttonPanel = action("abuttonPanel", "Panelet", "Panelet: Ctrl+P", {QKeySequence("Ctrl+P")}, viewerImage::sidePanel);
+    aHovedboks =
+        action("aHovedboks", "Hovedboks", "Hovedboks: Ctrl+H", {QKeySequence("Ctrl+H")}, viewerImage::mainWindow);
+    aFullscreen =
+        action("aFullscreen", "Fuldskærm", "Fuldskærm: Ctrl+F", {QKeySequence("Ctrl+F")}, viewerImage::fullScreen);
+    abuttonPanel =
+        action("abuttonPanel", "Panelet", "Panelet: Ctrl+P", {QKeySequence("Ctrl+P")}, viewerImage::sidePanel);
     aLuk = action("aLuk", "Luk fremviser", "Luk billedviseren: Esc", {Qt::Key_Escape}, viewerImage::close);
     aStop = action("aStop", none, "Stop eller start diashow: Ctrl+D", {QKeySequence("Ctrl+D")}, viewerImage::slideshow);
-    aLeft = action("aLeft", none, "Gå tilbage: Ctrl+Alt+T eller piletaster", {QKeySequence("Ctrl+Alt+T")}, viewerImage::back);
-    aRight = action("aRight", none, "Gå frem: Ctrl+Alt+F eller piletaster", {QKeySequence("Ctrl+Alt+F")}, viewerImage::forward);
+    aLeft = action("aLeft", none, "Gå tilbage: Ctrl+Alt+T eller piletaster", {QKeySequence("Ctrl+Alt+T")},
+                   viewerImage::back);
+    aRight = action("aRight", none, "Gå frem: Ctrl+Alt+F eller piletaster", {QKeySequence("Ctrl+Alt+F")},
+                    viewerImage::forward);
     aRedskabslinje = action("aRedskabslinje", "Redskaber", "Vis eller skjul redskabslinjen: Ctrl+R",
                             {QKeySequence("Ctrl+R")}, viewerImage::toolBar);
     aBaggrund = action("aBaggrund", "Baggrund", "Anvend baggrundsfarve eller ej: Ctrl+B", {QKeySequence("Ctrl+B")},
@@ -124,7 +129,8 @@ void Tbilform::buildActions() {
     aGemSom = action("aGemSom", "Gem som...", "Gem billede med nyt navn: F4", {Qt::Key_F4}, viewerImage::saveAs);
     aReload = action("aReload", "Genindlæs billede", "Genindlæs billede fra disk", {}, viewerImage::reload);
     aRoterBillede = action("aRoterBillede", "Roter", "Roter billede", {}, viewerImage::freeTurn);
-    aRedigerBillede = action("aRedigerBillede", "Rediger", "Rediger aktuelle billede i andet program", {}, viewerImage::editElsewhere);
+    aRedigerBillede = action("aRedigerBillede", "Rediger", "Rediger aktuelle billede i andet program", {},
+                             viewerImage::editElsewhere);
 }
 
 void Tbilform::buildLayout() {
@@ -160,7 +166,8 @@ void Tbilform::buildLayout() {
     // Side panel: its action buttons are the only controls with tool-tips.
     buttonPanel = named(new QWidget(this), "buttonPanel");
     buttonPanel->setFixedWidth(122);
-    SpeedButton17 = helpButton(buttonPanel, "SpeedButton17", ActionImageList.icon(viewerImage::information), QStringLiteral("Panel info"));
+    SpeedButton17 = helpButton(buttonPanel, "SpeedButton17", ActionImageList.icon(viewerImage::information),
+                               QStringLiteral("Panel info"));
     auto sideButton = [this](const char* name, Action* action) {
         QToolButton* button = actionButton(buttonPanel, name, action, true);
         button->setToolTip(action->hint());

@@ -87,8 +87,7 @@ void Tbilform::FormKeyDown(const QKeyEvent& Key) {
         if (aRight->isEnabled())
             aRight->trigger();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -42,9 +42,9 @@ void writePicture(const QString& path, QSize size, QColor colour = Qt::red);
 }  // namespace fixture
 
 // Tests run inside the program's own application object, with its catch-all.
-#define KOLIBRA_TEST_MAIN(TestClass)                        \
-    int main(int argc, char** argv) {                       \
-        framework::Application app(argc, argv);             \
-        TestClass test;                                     \
-        return QTest::qExec(&test, argc, argv);             \
+#define KOLIBRA_TEST_MAIN(TestClass)            \
+    int main(int argc, char** argv) {           \
+        framework::Application app(argc, argv); \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }
