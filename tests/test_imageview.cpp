@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSizeGrip>
@@ -383,6 +384,37 @@ private Q_SLOTS:
         QCOMPARE(raw(levels[1], 0, 0), qRgb(128, 128, 128));
         QCOMPARE(raw(levels[1], 1, 0), qRgb(255, 255, 255));
         QCOMPARE(raw(levels[2], 0, 0), qRgb(192, 192, 192));
+    }
+
+    // Wide and odd enough for every path through a row: four pixels at a time, then one, then the
+    // edge; each channel on its own, premultiplied alpha included.
+    void halvingsAreTheRoundedMeanOfEachBlock_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("opaque") << QImage::Format_RGB32;
+        QTest::newRow("alpha") << QImage::Format_ARGB32_Premultiplied;
+    }
+    void halvingsAreTheRoundedMeanOfEachBlock() {
+        QFETCH(QImage::Format, format);
+        QImage picture(37, 5, QImage::Format_ARGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, random.generate());
+        picture = picture.convertToFormat(format);
+        const QImage half = framework::halvings(picture, {1, 1})[1];
+        QCOMPARE(half.size(), QSize(19, 3));
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) {
+                const int right = std::min(2 * x + 1, picture.width() - 1), low = std::min(2 * y + 1, 4);
+                const quint32 block[] = {raw(picture, 2 * x, 2 * y), raw(picture, right, 2 * y),
+                                         raw(picture, 2 * x, low), raw(picture, right, low)};
+                for (int shift : {0, 8, 16, 24}) {
+                    int sum = 2;
+                    for (quint32 pixel : block)
+                        sum += pixel >> shift & 0xFF;
+                    QCOMPARE(raw(half, x, y) >> shift & 0xFF, quint32(sum / 4));
+                }
+            }
     }
 
     void transparentPixelsAddNoColour() {

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace framework {
 
@@ -39,7 +42,24 @@ QImage halved(const QImage& from) {
             lower = reinterpret_cast<const quint32*>(pair.constScanLine(pair.height() - 1));
         }
         auto* out = reinterpret_cast<quint32*>(to.scanLine(y));
-        for (int x = 0; x < to.width(); ++x) {
+        int x = 0;
+#ifdef __SSE2__
+        // Four at a time while both columns of each pair are there; the same sums, rounded the same.
+        const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+        auto sums = [&](const quint32* top, const quint32* low) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top)),
+                          b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low));
+            const __m128i first = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                          second = _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+            const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+            return _mm_srli_epi16(_mm_add_epi16(pairs, two), 2);
+        };
+        for (; x + 4 <= width / 2; x += 4)
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(out + x),
+                _mm_packus_epi16(sums(upper + 2 * x, lower + 2 * x), sums(upper + 2 * x + 4, lower + 2 * x + 4)));
+#endif
+        for (; x < to.width(); ++x) {
             const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
             const quint32 a = upper[left], b = upper[right], c = lower[left], d = lower[right];
             // Two channels at once, 16 bits apart: four 8-bit values cannot overflow into the next.
