@@ -9,3 +9,9 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$here/make-folders.sh" "$build" "$target"
 "$build/bench/bench_viewer" scan "$target/scan" 9
 "$build/bench/bench_viewer" load "$target/photos" 5
+echo "step, 24 megapixels:"
+"$build/bench/bench_viewer" step "$target/photos" 20
+echo "step, 2 megapixels:"
+"$build/bench/bench_viewer" step "$target/photos-2mp" 40
+echo "zoom and scroll, 24 megapixels:"
+"$build/bench/bench_viewer" zoom "$target/photos" 20

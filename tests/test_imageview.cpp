@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSizeGrip>
@@ -93,6 +94,67 @@ QImage halves(QSize size) {
         for (int x = size.width() / 2; x < size.width(); ++x)
             picture.setPixel(x, y, qRgb(0, 0, 255));
     return picture;
+}
+
+// Waves of a few dozen pixels in each channel: smooth, yet any shift or blur of a pixel shows.
+QImage waves(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y,
+                             qRgb(int(127.5 + 127.5 * std::sin(x / 9.0)), int(127.5 + 127.5 * std::cos(y / 7.0)),
+                                  int(127.5 + 127.5 * std::sin((x + y) / 13.0))));
+    return picture;
+}
+
+QImage checkerboard(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return picture;
+}
+
+// A view of this size shown, holding the picture at the scale.
+struct ShownView {
+    framework::ImageView view;
+    ShownView(QSize size, const QImage& picture, double scale) {
+        view.resize(size);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            qFatal("the view was not shown");
+        view.setBitmap(picture);
+        view.setBitmapScale(scale);
+    }
+    // The painted picture, as the view centres it when it fits.
+    QImage painted() {
+        const QSize size(std::max(1, int(std::lround(view.bitmap().width() * double(view.bitmapScale())))),
+                         std::max(1, int(std::lround(view.bitmap().height() * double(view.bitmapScale())))));
+        const QSize port = view.viewport()->size();
+        return view.viewport()->grab().toImage().copy(
+            QRect(QPoint((port.width() - size.width()) / 2, (port.height() - size.height()) / 2), size));
+    }
+};
+
+// The mean and largest difference of two pictures of one size in any channel, leaving out a border
+// where the ways of sampling the edge may differ.
+std::pair<double, int> difference(const QImage& one, const QImage& other, int border) {
+    double sum = 0;
+    int largest = 0, count = 0;
+    for (int y = border; y < one.height() - border; ++y)
+        for (int x = border; x < one.width() - border; ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            for (int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                sum += std::abs(d);
+                largest = std::max(largest, std::abs(d));
+                ++count;
+            }
+        }
+    return {count ? sum / count : 0, largest};
+}
+
+quint32 raw(const QImage& picture, int x, int y) {
+    return reinterpret_cast<const quint32*>(picture.constScanLine(y))[x];
 }
 
 }  // namespace
@@ -294,6 +356,213 @@ private Q_SLOTS:
         shown = view.grab().toImage();
         QCOMPARE(QColor(shown.pixel(2, 2)), view.palette().color(QPalette::Window));
         QCOMPARE(shown.pixel(150 - halfWidth + 2, 150), qRgb(255, 0, 0));
+    }
+
+    // Black and white pixels two by two in every format a picture may come in; an odd third column
+    // stands in for its missing neighbour.
+    void halvingsAverageTwoByTwo_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QImage::Format>("halved");
+        QTest::newRow("RGB32") << QImage::Format_RGB32 << QImage::Format_RGB32;
+        QTest::newRow("RGB888") << QImage::Format_RGB888 << QImage::Format_RGB32;
+        QTest::newRow("grey") << QImage::Format_Grayscale8 << QImage::Format_RGB32;
+        QTest::newRow("indexed") << QImage::Format_Indexed8 << QImage::Format_RGB32;
+        QTest::newRow("16 bits") << QImage::Format_RGBA64 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("alpha") << QImage::Format_ARGB32 << QImage::Format_ARGB32_Premultiplied;
+    }
+    void halvingsAverageTwoByTwo() {
+        QFETCH(QImage::Format, format);
+        QFETCH(QImage::Format, halved);
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.setPixel(0, 0, qRgb(0, 0, 0));
+        picture.setPixel(1, 1, qRgb(0, 0, 0));
+        const QList<QImage> levels = framework::halvings(picture.convertToFormat(format), {1, 1});
+        QCOMPARE(levels.size(), 3);
+        QCOMPARE(levels[1].size(), QSize(2, 1));
+        QCOMPARE(levels[1].format(), halved);
+        QCOMPARE(raw(levels[1], 0, 0), qRgb(128, 128, 128));
+        QCOMPARE(raw(levels[1], 1, 0), qRgb(255, 255, 255));
+        QCOMPARE(raw(levels[2], 0, 0), qRgb(192, 192, 192));
+    }
+
+    // Wide and odd enough for every path through a row: four pixels at a time, then one, then the
+    // edge; each channel on its own, premultiplied alpha included.
+    void halvingsAreTheRoundedMeanOfEachBlock_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("opaque") << QImage::Format_RGB32;
+        QTest::newRow("alpha") << QImage::Format_ARGB32_Premultiplied;
+    }
+    void halvingsAreTheRoundedMeanOfEachBlock() {
+        QFETCH(QImage::Format, format);
+        QImage picture(37, 5, QImage::Format_ARGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, random.generate());
+        picture = picture.convertToFormat(format);
+        const QImage half = framework::halvings(picture, {1, 1})[1];
+        QCOMPARE(half.size(), QSize(19, 3));
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) {
+                const int right = std::min(2 * x + 1, picture.width() - 1), low = std::min(2 * y + 1, 4);
+                const quint32 block[] = {raw(picture, 2 * x, 2 * y), raw(picture, right, 2 * y),
+                                         raw(picture, 2 * x, low), raw(picture, right, low)};
+                for (int shift : {0, 8, 16, 24}) {
+                    int sum = 2;
+                    for (quint32 pixel : block)
+                        sum += pixel >> shift & 0xFF;
+                    QCOMPARE(raw(half, x, y) >> shift & 0xFF, quint32(sum / 4));
+                }
+            }
+    }
+
+    void transparentPixelsAddNoColour() {
+        // The colour of a transparent pixel is no part of the picture.
+        QImage picture(2, 2, QImage::Format_ARGB32);
+        picture.fill(qRgba(255, 0, 0, 255));
+        picture.setPixel(0, 0, qRgba(0, 255, 0, 0));
+        picture.setPixel(0, 1, qRgba(0, 255, 0, 0));
+        QCOMPARE(raw(framework::halvings(picture, {1, 1})[1], 0, 0), qRgba(128, 0, 0, 128));
+    }
+
+    void halvingsStopAtTheSmallestSize_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("smallest");
+        QTest::addColumn<QList<QSize>>("levels");
+        QTest::newRow("photo") << QSize(1000, 600) << QSize(10, 6)
+                               << QList<QSize>{{1000, 600}, {500, 300}, {250, 150}, {125, 75},
+                                               {63, 38},    {32, 19},   {16, 10}};
+        QTest::newRow("odd") << QSize(7, 3) << QSize(1, 1) << QList<QSize>{{7, 3}, {4, 2}, {2, 1}, {1, 1}};
+        QTest::newRow("a line") << QSize(1, 500) << QSize(1, 5)
+                                << QList<QSize>{{1, 500}, {1, 250}, {1, 125}, {1, 63}, {1, 32}, {1, 16}, {1, 8}};
+        QTest::newRow("one pixel") << QSize(1, 1) << QSize(1, 1) << QList<QSize>{{1, 1}};
+        QTest::newRow("no picture") << QSize() << QSize(1, 1) << QList<QSize>{};
+    }
+    void halvingsStopAtTheSmallestSize() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, smallest);
+        QFETCH(QList<QSize>, levels);
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QList<QSize> sizes;
+        for (const QImage& level : framework::halvings(image, smallest))
+            sizes.append(level.size());
+        QCOMPARE(sizes, levels);
+    }
+
+    // A 24-megapixel photo: the levels go down to the size of its smallest scale, in a third more
+    // memory, and the view paints each scale from the smallest level at least as large.
+    void theViewPaintsFromTheSmallestLevelLargeEnough_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("level");
+        QTest::newRow("enlarged") << 2.0 << 0;
+        QTest::newRow("real size") << 1.0 << 0;
+        QTest::newRow("just over a half") << 0.51 << 0;
+        QTest::newRow("a half") << 0.5 << 1;
+        QTest::newRow("a quarter") << 0.25 << 2;
+        QTest::newRow("fitted") << 0.127 << 2;
+        QTest::newRow("just under an eighth") << 0.12 << 3;
+        QTest::newRow("smallest") << 0.01 << 6;
+    }
+    void theViewPaintsFromTheSmallestLevelLargeEnough() {
+        QFETCH(double, scale);
+        QFETCH(int, level);
+        framework::ImageView view;
+        QImage photo(6000, 4000, QImage::Format_RGB32);
+        photo.fill(Qt::gray);
+        view.setBitmap(photo);
+        const QList<QImage>& levels = view.levels();
+        QCOMPARE(levels.size(), 7);
+        QCOMPARE(levels.last().size(), QSize(94, 63));
+        qint64 extra = 0;
+        for (const QImage& half : levels.mid(1))
+            extra += half.sizeInBytes();
+        QVERIFY(extra <= levels[0].sizeInBytes() / 3);
+        view.setBitmapScale(scale);
+        QCOMPARE(view.shownLevel(), level);
+    }
+
+    // Painted from the levels, a shrunk picture stays close to a smooth scale of the whole.
+    void shrunkPicturesLookSmoothlyScaled_data() {
+        QTest::addColumn<double>("scale");
+        for (double scale : {0.83, 0.5, 0.37, 0.21, 0.13})
+            QTest::addRow("%g", scale) << scale;
+    }
+    void shrunkPicturesLookSmoothlyScaled() {
+        QFETCH(double, scale);
+        ShownView shown({600, 600}, waves({700, 500}), scale);
+        const QImage painted = shown.painted();
+        const QImage smooth =
+            shown.view.bitmap().scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto [mean, largest] = difference(painted, smooth, 2);
+        QVERIFY2(mean < 2 && largest < 12, qPrintable(QStringLiteral("mean %1, largest %2").arg(mean).arg(largest)));
+    }
+
+    void aOnePixelCheckerboardShrinksToEvenGrey_data() {
+        QTest::addColumn<double>("scale");
+        for (double scale : {0.5, 0.3, 0.12, 0.045})
+            QTest::addRow("%g", scale) << scale;
+    }
+    void aOnePixelCheckerboardShrinksToEvenGrey() {
+        // Sampled from the full picture it would shimmer between black and white.
+        QFETCH(double, scale);
+        ShownView shown({600, 500}, checkerboard({1000, 800}), scale);
+        const QImage painted = shown.painted();
+        QImage grey(painted.size(), QImage::Format_RGB32);
+        grey.fill(qRgb(128, 128, 128));
+        const auto [mean, largest] = difference(painted, grey, 1);
+        QVERIFY2(largest <= 12, qPrintable(QStringLiteral("mean %1, largest %2").arg(mean).arg(largest)));
+    }
+
+    // A part painted alone, as when a menu closes over it, matches the same part of a whole paint:
+    // no seams.
+    void aPartPaintedAloneMatchesTheWhole_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("shrunk") << 0.37;
+        QTest::newRow("enlarged") << 1.7;
+    }
+    void aPartPaintedAloneMatchesTheWhole() {
+        QFETCH(double, scale);
+        ShownView shown({300, 300}, waves({400, 300}), scale);
+        QWidget* port = shown.view.viewport();
+        const QImage whole = port->grab().toImage();
+        for (const QRect part : {QRect(101, 77, 33, 45), QRect(7, 150, 200, 1), QRect(150, 3, 1, 250)}) {
+            QImage alone(port->size(), QImage::Format_RGB32);
+            alone.fill(Qt::magenta);
+            port->render(&alone, part.topLeft(), part);
+            // The sampler's fixed-point steps may round a channel apart by one.
+            QVERIFY(difference(alone.copy(part), whole.copy(part), 0).second <= 1);
+        }
+    }
+
+    // Turning the wheel paints every scale from the levels made with the picture, never from a new
+    // shrink of the whole; the colours stay where they belong.
+    void wheelStepsReuseTheLevels() {
+        ShownView shown({400, 300}, halves({2000, 1500}), 0.1);
+        framework::ImageView& view = shown.view;
+        QList<qint64> keys;
+        for (const QImage& level : view.levels())
+            keys.append(level.cacheKey());
+        QSet<int> levelsShown;
+        for (int direction : {1, -1})
+            for (int notch = 0; notch < 15; ++notch) {
+                QWheelEvent wheel(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), {}, {0, 120 * direction},
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view.viewport(), &wheel);
+                levelsShown.insert(view.shownLevel());
+                const QImage shownNow = view.viewport()->grab().toImage();
+                const int middle = shownNow.height() / 2;
+                const int left = std::max(2, (shownNow.width() - int(2000 * view.bitmapScale())) / 2 + 2);
+                QCOMPARE(shownNow.pixel(left, middle), qRgb(255, 0, 0));
+                QCOMPARE(shownNow.pixel(shownNow.width() - left - 1, middle), qRgb(0, 0, 255));
+            }
+        QCOMPARE(view.bitmapScale(), 0.1f);
+        QCOMPARE(levelsShown, (QSet<int>{0, 1, 2, 3}));
+        QList<qint64> after;
+        for (const QImage& level : view.levels())
+            after.append(level.cacheKey());
+        QCOMPARE(after, keys);
     }
 };
 

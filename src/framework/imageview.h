@@ -4,11 +4,21 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QImage>
+#include <QList>
 
 class QMenu;
 class QSizeGrip;
 
 namespace framework {
+
+// The picture followed by its halvings, each half the one before (sizes rounded up, two by two
+// pixels averaged), down to the last that is still at least smallest in both directions. Together
+// the halvings hold about a third of the picture's pixels; they are 32-bit, premultiplied when the
+// picture has alpha.
+QList<QImage> halvings(const QImage& picture, QSize smallest);
+
+// The level to paint a picture shown at this size from: the smallest that is at least that size.
+int levelFor(const QList<QImage>& levels, QSize shown);
 
 class ImageView : public QAbstractScrollArea {
     Q_OBJECT
@@ -16,8 +26,12 @@ public:
     explicit ImageView(QWidget* parent = nullptr);
 
     const QImage& bitmap() const { return bitmap_; }
-    // A new picture keeps the current scale; an empty one clears the view.
+    // A new picture keeps the current scale; an empty one clears the view. Its halvings are made
+    // here, once, so that no change of scale ever shrinks the whole picture.
     void setBitmap(QImage picture);
+    // The picture and its halvings (see halvings); the level painted from at the current scale.
+    const QList<QImage>& levels() const { return levels_; }
+    int shownLevel() const { return levelFor(levels_, scaledSize()); }
     void clearBitmap() { setBitmap(QImage()); }
 
     // Held between 0.01 and 10 in single precision; the picture is centred after every change.
@@ -69,9 +83,7 @@ private:
     int updating_ = 0;
     bool refreshing_ = false;
     bool centre_ = false;
-    // The picture at the current scale, made when first painted; only kept below real size, where
-    // it is smaller than the picture.
-    QImage scaled_;
+    QList<QImage> levels_;
     QMenu* popup_ = nullptr;
     QSizeGrip* grip_;
 };
