@@ -152,7 +152,8 @@ struct Viewer {
         mainform->bilH = 520;
         mainform->Timer->stop();
         bilform->show();
-        while (!bilform->windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (!bilform->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     ~Viewer() { destroyWindows(); }
 };
