@@ -382,6 +382,8 @@ void Tbilform::LoadBillede(int BilledeNo) {
     });
 }
 
+const QImage& Tbilform::fullPicture() const { return Image->bitmap(); }
+
 void Tbilform::showFolder(const QString& folder) {
     Dir = folder;
     if (platform::folderExists(Dir)) {

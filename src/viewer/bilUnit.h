@@ -3,6 +3,7 @@
 
 #include "framework/action.h"
 
+#include <QImage>
 #include <QRgb>
 #include <QStringList>
 #include <QWidget>
@@ -108,6 +109,9 @@ public:
     void LoadFilliste(const QString& Bib);
     void LoadFillisteAll(const QString& Bib);
     void LoadBillede(int BilledeNo);
+
+    // The shown picture at its full resolution, for editing and saving: never a screen-sized copy.
+    const QImage& fullPicture() const;
 
     // Records the chosen background colour and returns it.
     QRgb setBgFarve(quint8 No);
