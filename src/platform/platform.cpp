@@ -198,8 +198,9 @@ QStringList readLines(const QString& path) {
     return splitLines(decodeText(file.readAll()));
 }
 
-void writeLines(const QString& path, const QStringList& lines) {
-    const QByteArray bytes = encodeLines(lines);
+void writeLines(const QString& path, const QStringList& lines) { writeFile(path, encodeLines(lines)); }
+
+void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         fail(QStringLiteral("Filen %1 kan ikke skrives.").arg(path));

@@ -52,6 +52,7 @@ QByteArray encodeLines(const QStringList& lines);  // CR LF after every line, no
 QStringList readLines(const QString& path);        // throws when the file cannot be read
 // Replaces the file atomically: a failed write leaves the old content whole. Throws on failure.
 void writeLines(const QString& path, const QStringList& lines);
+void writeFile(const QString& path, const QByteArray& bytes);
 
 // The shell verb "open" on a folder: the desktop's file manager shows it. Never waited for. The
 // result follows the Windows shell: above 32 on success, else 2 file missing, 3 folder missing,
