@@ -1,10 +1,12 @@
 #include "framework/bitmap.h"
 
+#include "framework/imageview.h"
 #include "platform/platform.h"
 
 #include <QFile>
 #include <QImageReader>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace framework {
@@ -52,7 +54,26 @@ private:
 
 }  // namespace
 
-QImage loadPicture(const QString& path) {
+namespace {
+
+// The decoder's own scaling of a JPEG: 1/2, 1/4 or 1/8, the smallest that is still at least the
+// shown size. Qt's JPEG reader takes the factor from the size asked for and then scales to that size
+// quickly and roughly, so the size asked for is what the factor gives, rounded down (a pixel less
+// than the decoder makes at an odd edge, at most).
+QSize decoderScaled(QSize stored, float scale) {
+    const QSize shown(int(std::ceil(stored.width() * double(scale))), int(std::ceil(stored.height() * double(scale))));
+    for (int factor : {8, 4, 2})
+        if (stored.width() / factor >= shown.width() && stored.height() / factor >= shown.height())
+            return stored / factor;
+    return {};
+}
+
+struct Decoded {
+    QImage image;
+    QSize size;  // of the picture itself, when the image is a smaller copy
+};
+
+Decoded decode(const QString& path, const ScaleFor& scaleFor) {
     // A pipe or a socket would block the reader, a folder or a dangling link is no picture.
     if (!platform::fileExists(path))
         fail(QStringLiteral("%1 er ikke en fil.").arg(path));
@@ -69,6 +90,11 @@ QImage loadPicture(const QString& path) {
                  .arg(path)
                  .arg(declared.width())
                  .arg(declared.height()));
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize oriented = turned ? declared.transposed() : declared;
+    if (scaleFor && declared.isValid() && reader.format() == "jpeg")
+        if (const QSize smaller = decoderScaled(declared, scaleFor(oriented)); smaller.isValid())
+            reader.setScaledSize(smaller);
     // Finding the size may read to the end (GIF); only the decoding itself is watched.
     file.watch(reader.format() == "bmp");
     QImage picture = reader.read();
@@ -76,6 +102,32 @@ QImage loadPicture(const QString& path) {
         fail(QStringLiteral("Billedet %1 kan ikke læses: %2").arg(path, reader.errorString()));
     if (file.cutShort())
         fail(QStringLiteral("Billedet %1 er ufuldstændigt.").arg(path));
+    const QSize size = reader.scaledSize().isValid() ? oriented : picture.size();
+    return {std::move(picture), size};
+}
+
+}  // namespace
+
+QImage loadPicture(const QString& path) { return decode(path, {}).image; }
+
+qint64 Picture::bytes() const {
+    qint64 sum = 0;
+    for (const QImage& level : levels)
+        sum += level.sizeInBytes();
+    return sum;
+}
+
+Picture decodePicture(const QString& path, const ScaleFor& scaleFor) {
+    Picture picture;
+    try {
+        Decoded decoded = decode(path, scaleFor);
+        picture.image = std::move(decoded.image);
+        picture.size = decoded.size;
+        picture.levels = viewLevels(picture.image, picture.size);
+    } catch (const std::exception& failure) {
+        picture = Picture{};
+        picture.failure = QString::fromStdString(failure.what());
+    }
     return picture;
 }
 

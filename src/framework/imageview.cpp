@@ -110,13 +110,35 @@ ImageView::ImageView(QWidget* parent) : QAbstractScrollArea(parent), grip_(new Q
     grip_->resize(grip_->sizeHint());
 }
 
+QList<QImage> viewLevels(const QImage& image, QSize pictureSize) {
+    if (image.isNull())
+        return {};
+    const double copy = image.width() / double(pictureSize.width());
+    return halvings(image, {std::max(1, int(std::lround(pictureSize.width() * minScale * copy))),
+                            std::max(1, int(std::lround(pictureSize.height() * minScale * copy)))});
+}
+
 void ImageView::setBitmap(QImage picture) {
-    bitmap_ = std::move(picture);
-    // Down to the size the lowest scale shows the picture at.
-    levels_ = halvings(bitmap_, {std::max(1, int(std::lround(bitmap_.width() * minScale))),
-                                 std::max(1, int(std::lround(bitmap_.height() * minScale)))});
+    Picture whole;
+    whole.size = picture.size();
+    whole.levels = viewLevels(picture, picture.size());
+    whole.image = std::move(picture);
+    setPicture(whole);
+}
+
+void ImageView::setPicture(const Picture& picture) {
+    bitmap_ = picture.image;
+    size_ = picture.size;
+    levels_ = picture.levels;
+    askedWhole_ = false;
     centre_ = true;
     refresh();
+}
+
+void ImageView::setWholePicture(const Picture& picture) {
+    bitmap_ = picture.image;
+    levels_ = picture.levels;
+    viewport()->update();
 }
 
 void ImageView::setBitmapScale(double scale) {
@@ -148,8 +170,8 @@ void ImageView::EndUpdate() {
 QSize ImageView::scaledSize() const {
     if (bitmap_.isNull())
         return {};
-    return {std::max(1, int(std::lround(bitmap_.width() * double(scale_)))),
-            std::max(1, int(std::lround(bitmap_.height() * double(scale_))))};
+    return {std::max(1, int(std::lround(size_.width() * double(scale_)))),
+            std::max(1, int(std::lround(size_.height() * double(scale_))))};
 }
 
 void ImageView::refresh() {
@@ -182,6 +204,10 @@ void ImageView::refresh() {
     }
     refreshing_ = false;
     viewport()->update();
+    if (!askedWhole_ && !holdsWholePicture() && content.width() > bitmap_.width()) {
+        askedWhole_ = true;
+        emit wantsWholePicture();
+    }
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QList>
 
+#include "framework/bitmap.h"
+
 class QMenu;
 class QSizeGrip;
 
@@ -20,15 +22,27 @@ QList<QImage> halvings(const QImage& picture, QSize smallest);
 // The level to paint a picture shown at this size from: the smallest that is at least that size.
 int levelFor(const QList<QImage>& levels, QSize shown);
 
+// The halvings the view paints image from, where image stands for a picture of size pictureSize:
+// down to the size the lowest scale shows the picture at.
+QList<QImage> viewLevels(const QImage& image, QSize pictureSize);
+
 class ImageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit ImageView(QWidget* parent = nullptr);
 
+    // The picture held: the picture itself, or a smaller copy standing for it (see setPicture).
     const QImage& bitmap() const { return bitmap_; }
+    // The size of the picture shown, whatever the size of the copy held.
+    QSize pictureSize() const { return size_; }
+    bool holdsWholePicture() const { return bitmap_.size() == size_; }
     // A new picture keeps the current scale; an empty one clears the view. Its halvings are made
     // here, once, so that no change of scale ever shrinks the whole picture.
     void setBitmap(QImage picture);
+    // A new picture, decoded with its halvings elsewhere; its image may be a smaller copy.
+    void setPicture(const Picture& picture);
+    // The whole picture in place of the smaller copy shown: scale and scroll position stay.
+    void setWholePicture(const Picture& picture);
     // The picture and its halvings (see halvings); the level painted from at the current scale.
     const QList<QImage>& levels() const { return levels_; }
     int shownLevel() const { return levelFor(levels_, scaledSize()); }
@@ -62,6 +76,8 @@ Q_SIGNALS:
     // The wheel changed the scale.
     void wheelScaled();
     void dblClick();
+    // The picture is shown larger than the copy held: once per picture.
+    void wantsWholePicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +93,8 @@ private:
     void refresh();
 
     QImage bitmap_;
+    QSize size_;
+    bool askedWhole_ = false;
     float scale_ = 1;
     QColor fill_ = Qt::black;
     bool showBackground_ = true;

@@ -28,6 +28,9 @@ void setLogonLookup(std::function<std::optional<QString>()> lookup);
 // Links are followed.
 bool folderExists(const QString& path);
 bool fileExists(const QString& path);  // a regular file
+// What changes when a file's content is written or replaced: its size, modification time to the
+// nanosecond and file number. Empty when there is no such file.
+QString fileStamp(const QString& path);
 // A name that one entry of a folder can have: not empty, no separator, not "." or "..", not too long.
 bool isFileName(const QString& name);
 // The folder part of a path, without the trailing separator.

@@ -4,6 +4,7 @@
 #include "framework/guard.h"
 #include "framework/imageview.h"
 #include "framework/numbers.h"
+#include "framework/pictureloader.h"
 #include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@
 #include "services/mainState.h"
 #include "viewer/viewer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +95,7 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     setWindowTitle(QStringLiteral("Billedfremviser"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    loader = new framework::PictureLoader(this);
     buildActions();
     buildLayout();
     buildPopupMenu();
@@ -292,6 +295,7 @@ void Tbilform::FormShow() {
 }
 
 void Tbilform::FormClose() {
+    loader->cancel();
     mainState->Timer->stop();
     rememberSize();
     mainState->mainWindow->show();
@@ -355,34 +359,108 @@ void Tbilform::LoadBillede(int BilledeNo) {
         Image->rotationAngle = rotationsVinkel;
         imageForandret = false;
         if (BilledeNo < 0 || BilledeNo >= FilListe.size()) {
-            Image->clearBitmap();
+            clearPicture();
             return;
         }
         const QString fName = FilListe[BilledeNo];
-        if (platform::fileExists(fName)) {
-            float factor = 1;
-            {
-                Image->BeginUpdate();
-                const auto endUpdate = qScopeGuard([this] { Image->EndUpdate(); });
-                Image->setBitmap(framework::loadPicture(fName));
-                if (mainState->scaleBilleder) {
-                    w = Image->bitmap().width();
-                    h = Image->bitmap().height();
-                    const QSize view = Image->visibleSize();
-                    factor = fitFactor(view.width(), view.height(), w, h);
-                }
-                Image->setBitmapScale(factor);
-            }
-            scaleLabel->setText(framework::floatToStr(factor));
+        if (!platform::fileExists(fName)) {
+            // The picture stays; the number and the name move on to the missing file.
+            loader->cancel();
+            showNumber(BilledeNo, fName);
+            return;
         }
-        ProgressBar->setValue(BilledeNo + 1);
-        nummerLabel->setText(QString::number(BilledeNo + 1));
-        theFilename = fName;
-        Q_EMIT pictureShown(fName);
+        // Shown once decoded; the labels follow the picture. A later load drops this one.
+        loader->load(fitted(fName), [this, BilledeNo, fName](framework::PicturePtr picture) {
+            showLoaded(BilledeNo, fName, *picture);
+        });
+        readAheadFrom(BilledeNo);
     });
 }
 
-const QImage& Tbilform::fullPicture() const { return Image->bitmap(); }
+framework::PictureLoader::Request Tbilform::fitted(const QString& fName) const {
+    if (!mainState->scaleBilleder)
+        return {fName, [](QSize) { return 1.0f; }};
+    const QSize view = Image->visibleSize();
+    return {fName, [view](QSize picture) {
+                return fitFactor(view.width(), view.height(), picture.width(), picture.height());
+            }};
+}
+
+void Tbilform::readAheadFrom(int BilledeNo) {
+    // Two ahead in the direction of travel and one behind.
+    const int count = int(FilListe.size());
+    QList<framework::PictureLoader::Request> ahead;
+    for (int offset : {travel_, 2 * travel_, -travel_}) {
+        const int k = ((BilledeNo + offset) % count + count) % count;
+        if (k != BilledeNo)
+            ahead.append(fitted(FilListe[k]));
+    }
+    loader->readAhead(ahead);
+}
+
+void Tbilform::showLoaded(int BilledeNo, const QString& fName, const framework::Picture& picture) {
+    framework::guard([&] {
+        if (!picture.failure.isEmpty())
+            throw std::runtime_error(picture.failure.toStdString());
+        float factor = 1;
+        {
+            Image->BeginUpdate();
+            const auto endUpdate = qScopeGuard([this] { Image->EndUpdate(); });
+            Image->setPicture(picture);
+            if (mainState->scaleBilleder) {
+                w = picture.size.width();
+                h = picture.size.height();
+                const QSize view = Image->visibleSize();
+                factor = fitFactor(view.width(), view.height(), w, h);
+            }
+            Image->setBitmapScale(factor);
+        }
+        scaleLabel->setText(framework::floatToStr(factor));
+        showNumber(BilledeNo, fName);
+    });
+}
+
+void Tbilform::showNumber(int BilledeNo, const QString& fName) {
+    ProgressBar->setValue(BilledeNo + 1);
+    nummerLabel->setText(QString::number(BilledeNo + 1));
+    theFilename = fName;
+    Q_EMIT pictureShown(fName);
+}
+
+void Tbilform::clearPicture() {
+    loader->cancel();
+    Image->clearBitmap();
+}
+
+void Tbilform::showNoPictures() {
+    clearPicture();
+    nummerLabel->setText(QStringLiteral("0"));
+}
+
+void Tbilform::ImageWantsWholePicture() {
+    // Real size or a zoom past the copy decoded for the screen: the whole picture, once it is there;
+    // never in place of a picture still on its way.
+    if (loader->loading())
+        return;
+    const QString shown = theFilename;
+    loader->load({shown, {}}, [this, shown](framework::PicturePtr picture) {
+        if (picture->whole() && shown == theFilename)
+            Image->setWholePicture(*picture);
+    });
+}
+
+const QImage& Tbilform::fullPicture() {
+    if (!Image->holdsWholePicture()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const framework::PicturePtr picture = loader->loadNow({theFilename, {}});
+        if (!picture->failure.isEmpty())
+            throw std::runtime_error(picture->failure.toStdString());
+        Image->setWholePicture(*picture);
+    }
+    return Image->bitmap();
+}
+
 
 void Tbilform::showFolder(const QString& folder) {
     Dir = folder;
@@ -390,8 +468,7 @@ void Tbilform::showFolder(const QString& folder) {
         mainState->theIndex = 0;
         LoadFilliste(Dir);
         if (FilListe.isEmpty()) {
-            Image->clearBitmap();
-            nummerLabel->setText(QStringLiteral("0"));
+            showNoPictures();
             return;
         }
         viewer::showPicture(mainState->theIndex);
@@ -412,8 +489,7 @@ void Tbilform::playFolders(const QStringList& folders) {
             LoadFillisteAll(Dir);
     }
     if (FilListe.isEmpty()) {
-        Image->clearBitmap();
-        nummerLabel->setText(QStringLiteral("0"));
+        showNoPictures();
         return;
     }
     mainState->timerOn = true;

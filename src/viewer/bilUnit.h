@@ -2,6 +2,7 @@
 // The picture viewer window: the pictures of one folder, or of every folder of a list, one at a time.
 
 #include "framework/action.h"
+#include "framework/pictureloader.h"
 
 #include <QImage>
 #include <QRgb>
@@ -111,7 +112,8 @@ public:
     void LoadBillede(int BilledeNo);
 
     // The shown picture at its full resolution, for editing and saving: never a screen-sized copy.
-    const QImage& fullPicture() const;
+    // Waits for the whole picture to be decoded when only a copy for the screen is shown.
+    const QImage& fullPicture();
 
     // Records the chosen background colour and returns it.
     QRgb setBgFarve(quint8 No);
@@ -161,6 +163,15 @@ private:
     void buildActions();
     void buildLayout();
     void buildPopupMenu();
+    framework::PictureLoader::Request fitted(const QString& fName) const;
+    void readAheadFrom(int BilledeNo);
+    // The decoded picture in the view, then the labels, as one load.
+    void showLoaded(int BilledeNo, const QString& fName, const framework::Picture& picture);
+    void showNumber(int BilledeNo, const QString& fName);
+    // Clears the view; a load under way is dropped.
+    void clearPicture();
+    void showNoPictures();
+    void ImageWantsWholePicture();
     void connectNavigation();
     void connectDisplay();
     // The image of aBaggrund: painted, or the swatch of the chosen colour.
@@ -168,6 +179,8 @@ private:
     void scan(const QString& Bib, bool fresh);
 
     bool everShown_ = false;
+    framework::PictureLoader* loader;
+    int travel_ = 1;  // the direction of the last step
 };
 
 extern Tbilform* bilform;

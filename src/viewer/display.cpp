@@ -26,6 +26,7 @@ void Tbilform::connectDisplay() {
     framework::onClick(scalePanel, [this] { scalePanelClick(); });
     framework::onSignal(Image, &framework::ImageView::dblClick, this, [this] { ImageDblClick(); });
     framework::onSignal(Image, &framework::ImageView::wheelScaled, this, [this] { ImageMouseWheel(); });
+    framework::onSignal(Image, &framework::ImageView::wantsWholePicture, this, [this] { ImageWantsWholePicture(); });
     framework::onKeyDown(this, [this](const QKeyEvent& key) { FormKeyDown(key); });
     for (int k = 0; k < bgMenuItems.size(); ++k)
         framework::onSignal(bgMenuItems[k], &QAction::triggered, this, [this, k] { MenuItemClick(k); });

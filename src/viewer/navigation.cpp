@@ -20,6 +20,7 @@ void Tbilform::connectNavigation() {
 }
 
 void Tbilform::aLeftExecute() {
+    travel_ = -1;
     mainState->theIndex = framework::stepRound(mainState->theIndex, -1, int(FilListe.size()));
     LoadBillede(mainState->theIndex);
 }
@@ -27,6 +28,7 @@ void Tbilform::aLeftExecute() {
 void Tbilform::aRightExecute() { stepForward(); }
 
 void Tbilform::stepForward() {
+    travel_ = +1;
     mainState->theIndex = framework::stepRound(mainState->theIndex, +1, int(FilListe.size()));
     LoadBillede(mainState->theIndex);
 }

@@ -1,5 +1,6 @@
 #include "support/fixture.h"
 
+#include "framework/pictureloader.h"
 #include "platform/platform.h"
 #include "shell/start.h"
 
@@ -14,12 +15,15 @@ Root::Root() {
     platform::setRootFolder(dir_.path());
     platform::setLogonLookup([] { return std::optional<QString>(userName); });
     framework::modalTest::enable(true);
+    // A load has shown its picture when it returns, unless a test asks for the waiting itself.
+    framework::PictureLoader::setWaitForEachLoad(true);
 }
 
 Root::~Root() {
     if (started_)
         destroyWindows();
     framework::modalTest::enable(false);
+    framework::PictureLoader::setWaitForEachLoad(false);
     platform::setLogonLookup({});
     platform::setRootFolder(QString());
 }

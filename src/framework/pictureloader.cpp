@@ -1,0 +1,188 @@
+#include "framework/pictureloader.h"
+
+#include "platform/platform.h"
+
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+namespace framework {
+
+namespace {
+
+bool waitForEachLoad = false;
+
+// Whether a decoded picture will do for the request: a whole one always, a smaller copy when it is
+// no smaller than the picture is to be shown. A failure is told again.
+bool doesFor(const Picture& picture, const PictureLoader::Request& request) {
+    if (!picture.failure.isEmpty() || picture.whole())
+        return true;
+    if (!request.scaleFor)
+        return false;
+    const double scale = request.scaleFor(picture.size);
+    return picture.image.width() >= std::ceil(picture.size.width() * scale) &&
+           picture.image.height() >= std::ceil(picture.size.height() * scale);
+}
+
+}  // namespace
+
+struct PictureLoader::Job {
+    Request request;
+    QString stamp;
+    // Cleared when no one wants the picture any more: a job not yet begun is then skipped.
+    std::atomic<bool> wanted{true};
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool done = false;  // under mutex
+    PicturePtr picture;  // set before done; empty when the job was skipped
+    bool finished = false;  // on the window's thread
+};
+
+PictureLoader::PictureLoader(QObject* parent) : QObject(parent) { pool_.setMaxThreadCount(2); }
+
+PictureLoader::~PictureLoader() {
+    for (const auto& job : running_)
+        job->wanted = false;
+    pool_.waitForDone();
+}
+
+void PictureLoader::setWaitForEachLoad(bool on) { waitForEachLoad = on; }
+
+PicturePtr PictureLoader::cached(const Request& request) {
+    const auto found = cache_.find(request.path);
+    if (found == cache_.end())
+        return nullptr;
+    // A file changed since it was decoded is read again.
+    if (found->stamp != platform::fileStamp(request.path)) {
+        bytes_ -= found->picture->bytes();
+        used_.remove(request.path);
+        cache_.erase(found);
+        return nullptr;
+    }
+    if (!doesFor(*found->picture, request))
+        return nullptr;
+    used_.remove(request.path);
+    used_.push_back(request.path);
+    return found->picture;
+}
+
+std::shared_ptr<PictureLoader::Job> PictureLoader::start(const Request& request, int priority) {
+    auto job = std::make_shared<Job>();
+    job->request = request;
+    job->stamp = platform::fileStamp(request.path);
+    running_.append(job);
+    pool_.start(
+        [this, job] {
+            if (job->wanted)
+                job->picture = std::make_shared<const Picture>(decodePicture(job->request.path, job->request.scaleFor));
+            {
+                const std::lock_guard<std::mutex> lock(job->mutex);
+                job->done = true;
+            }
+            job->ready.notify_all();
+            QMetaObject::invokeMethod(this, [this, job] { finished(job); }, Qt::QueuedConnection);
+        },
+        priority);
+    return job;
+}
+
+void PictureLoader::finished(std::shared_ptr<Job> job) {
+    if (job->finished)
+        return;
+    job->finished = true;
+    running_.removeOne(job);
+    if (job->picture) {
+        const QString& path = job->request.path;
+        if (const auto old = cache_.find(path); old != cache_.end()) {
+            bytes_ -= old->picture->bytes();
+            used_.remove(path);
+        }
+        cache_.insert(path, {job->picture, job->stamp});
+        used_.push_back(path);
+        bytes_ += job->picture->bytes();
+        keepWithinBudget();
+    }
+    if (job != wanted_)
+        return;
+    if (!job->picture || !doesFor(*job->picture, job->request)) {
+        // Skipped before it was wanted again: it is decoded after all.
+        wanted_ = start(job->request, 1);
+        return;
+    }
+    wanted_.reset();
+    const auto done = std::move(done_);
+    done_ = {};
+    if (done)
+        done(job->picture);
+}
+
+void PictureLoader::wait(std::shared_ptr<Job> job) {
+    {
+        std::unique_lock<std::mutex> lock(job->mutex);
+        job->ready.wait(lock, [&] { return job->done; });
+    }
+    finished(job);
+}
+
+void PictureLoader::load(const Request& request, std::function<void(PicturePtr)> done) {
+    cancel();
+    if (const PicturePtr picture = cached(request)) {
+        done(picture);
+        return;
+    }
+    std::shared_ptr<Job> job;
+    for (const auto& running : running_)
+        if (running->request.path == request.path && (running->request.scaleFor || !request.scaleFor))
+            job = running;
+    if (!job)
+        job = start(request, 1);
+    job->wanted = true;
+    wanted_ = job;
+    done_ = std::move(done);
+    while (waitForEachLoad && wanted_)
+        wait(wanted_);
+}
+
+void PictureLoader::readAhead(const QList<Request>& requests) {
+    for (const auto& job : running_)
+        if (job != wanted_)
+            job->wanted = false;
+    for (const Request& request : requests) {
+        if (cached(request))
+            continue;
+        bool running = false;
+        for (const auto& job : running_)
+            if (job->request.path == request.path) {
+                job->wanted = running = true;
+            }
+        if (!running)
+            start(request, 0);
+    }
+}
+
+void PictureLoader::cancel() {
+    if (wanted_)
+        wanted_->wanted = false;
+    wanted_.reset();
+    done_ = {};
+}
+
+PicturePtr PictureLoader::loadNow(const Request& request) {
+    if (const PicturePtr picture = cached(request))
+        return picture;
+    const auto job = start(request, 2);
+    wait(job);
+    return job->picture;
+}
+
+void PictureLoader::keepWithinBudget() {
+    // The picture used last is the one shown, or about to be: it stays, whatever its size.
+    while (bytes_ > qint64(pictureCacheMegabytes) << 20 && used_.size() > 1) {
+        const QString oldest = used_.front();
+        used_.pop_front();
+        bytes_ -= cache_.take(oldest).picture->bytes();
+    }
+}
+
+}  // namespace framework

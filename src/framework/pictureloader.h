@@ -1,0 +1,68 @@
+#pragma once
+// Pictures decoded off the window's thread, ahead of need, and kept within a budget.
+
+#include "framework/bitmap.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+#include <list>
+#include <memory>
+
+namespace framework {
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+class PictureLoader : public QObject {
+    Q_OBJECT
+public:
+    // A picture to show at the scale scaleFor gives; without scaleFor, the whole picture.
+    struct Request {
+        QString path;
+        ScaleFor scaleFor;
+    };
+
+    explicit PictureLoader(QObject* parent = nullptr);
+    ~PictureLoader() override;
+
+    // The picture wanted now: done gets it on this thread, at once when it is at hand, else once a
+    // worker has decoded it. A later load or cancel drops it unfinished: done never runs for it.
+    void load(const Request& request, std::function<void(PicturePtr)> done);
+    // Decoded after the wanted one, into the cache; replaces what was to be read ahead before.
+    void readAhead(const QList<Request>& requests);
+    // Nothing is wanted any more.
+    void cancel();
+    // Waits while a worker decodes the picture, for what cannot go on without it.
+    PicturePtr loadNow(const Request& request);
+    bool loading() const { return bool(wanted_); }
+
+    // For tests: every load waits for its picture, so that done has run when load returns.
+    static void setWaitForEachLoad(bool on);
+
+private:
+    struct Job;
+    struct Entry {
+        PicturePtr picture;
+        QString stamp;  // the file's size and time when it was decoded
+    };
+
+    PicturePtr cached(const Request& request);
+    std::shared_ptr<Job> start(const Request& request, int priority);
+    // A job's picture, once, on this thread: into the cache, and to the waiting done.
+    void finished(std::shared_ptr<Job> job);
+    void wait(std::shared_ptr<Job> job);
+    void keepWithinBudget();
+
+    QThreadPool pool_;
+    QHash<QString, Entry> cache_;
+    std::list<QString> used_;  // least recently used first
+    qint64 bytes_ = 0;
+    QList<std::shared_ptr<Job>> running_;  // started and not yet finished here
+    std::shared_ptr<Job> wanted_;
+    std::function<void(PicturePtr)> done_;
+};
+
+}  // namespace framework
