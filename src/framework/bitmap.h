@@ -27,9 +27,9 @@ using ScaleFor = std::function<float(QSize picture)>;
 // halvings for painting.
 struct Picture {
     QImage image;
-    QSize size;             // the picture's own size, EXIF orientation applied
-    QList<QImage> levels;   // image and its halvings
-    QString failure;        // why it could not be had; the rest is empty then
+    QSize size;            // the picture's own size, EXIF orientation applied
+    QList<QImage> levels;  // image and its halvings
+    QString failure;       // why it could not be had; the rest is empty then
     bool whole() const { return failure.isEmpty() && image.size() == size; }
     qint64 bytes() const;
 };

@@ -34,8 +34,8 @@ struct PictureLoader::Job {
     std::atomic<bool> wanted{true};
     std::mutex mutex;
     std::condition_variable ready;
-    bool done = false;  // under mutex
-    PicturePtr picture;  // set before done; empty when the job was skipped
+    bool done = false;      // under mutex
+    PicturePtr picture;     // set before done; empty when the job was skipped
     bool finished = false;  // on the window's thread
 };
 
@@ -81,7 +81,8 @@ std::shared_ptr<PictureLoader::Job> PictureLoader::start(const Request& request,
                 job->done = true;
             }
             job->ready.notify_all();
-            QMetaObject::invokeMethod(this, [this, job] { finished(job); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, job] { finished(job); }, Qt::QueuedConnection);
         },
         priority);
     return job;

@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,11 +74,7 @@ QString fileStamp(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
-    return QStringLiteral("%1 %2.%3 %4")
-        .arg(st.st_size)
-        .arg(st.st_mtim.tv_sec)
-        .arg(st.st_mtim.tv_nsec)
-        .arg(st.st_ino);
+    return QStringLiteral("%1 %2.%3 %4").arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).arg(st.st_ino);
 }
 
 bool isFileName(const QString& name) {

@@ -461,7 +461,6 @@ const QImage& Tbilform::fullPicture() {
     return Image->bitmap();
 }
 
-
 void Tbilform::showFolder(const QString& folder) {
     Dir = folder;
     if (platform::folderExists(Dir)) {
