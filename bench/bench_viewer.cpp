@@ -9,9 +9,14 @@
 //                                                              decode of the same file
 //   bench_viewer zoom <folder> [steps]                         a wheel notch and a scroll step on the folder's
 //                                                              first picture until the view has painted
+//   bench_viewer cold <folder> [steps]                         steps to pictures not decoded yet and to pictures
+//                                                              read ahead, against libjpeg-turbo's full decode
+//   bench_viewer hold <folder>                                 the arrow key held once through the folder
+//   bench_viewer big <file>                                    a very large picture opened
 
 #include "framework/application.h"
 #include "framework/imageview.h"
+#include "framework/pictureloader.h"
 #include "framework/timer.h"
 #include "platform/platform.h"
 #include "shell/main.h"
@@ -28,10 +33,12 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <dirent.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +182,8 @@ int benchLoad(const QString& folder, int runs) {
         [&] {
             for (int i = 0; i < files.size(); ++i) {
                 bilform->LoadBillede(i);
+                while (bilform->theFilename != files[i])
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 bilform->Image->viewport()->repaint();
             }
         },
@@ -195,26 +204,32 @@ public:
     struct Times {
         double total, paint;
     };
-    Times time(const std::function<void()>& work) {
+    // shown tells when the picture wanted is in the view; the time runs until a paint of it.
+    Times time(const std::function<void()>& work, const std::function<bool()>& shown = {}) {
         painted_ = false;
         clock_.start();
         work();
-        while (!painted_) {
+        // A picture may be painted before the labels say it is there: that paint counts as well.
+        auto done = [&] {
+            return painted_ && (!shown || (shown() && paintedPicture_ == bilform->Image->bitmap().cacheKey()));
+        };
+        while (!done()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (clock_.elapsed() > 60000) {
                 std::fprintf(stderr, "the view was not painted within a minute\n");
                 std::exit(1);
             }
         }
-        const qint64 done = clock_.nsecsElapsed();
-        return {done / 1e6, (done - paintAt_) / 1e6};
+        const qint64 end = clock_.nsecsElapsed();
+        return {end / 1e6, (end - paintAt_) / 1e6};
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
+        if (event->type() == QEvent::Paint) {
             painted_ = true;
             paintAt_ = clock_.nsecsElapsed();
+            paintedPicture_ = bilform->Image->bitmap().cacheKey();
         }
         return false;
     }
@@ -223,7 +238,153 @@ private:
     QElapsedTimer clock_;
     bool painted_ = false;
     qint64 paintAt_ = 0;
+    qint64 paintedPicture_ = 0;
 };
+
+// aRight until the view has painted the next picture.
+PaintWatch::Times stepAndPaint(PaintWatch& watch) {
+    const int count = int(bilform->FilListe.size());
+    const QString next = bilform->FilListe[(mainform->theIndex + 1) % count];
+    return watch.time([] { bilform->aRight->trigger(); }, [next] { return bilform->theFilename == next; });
+}
+
+// Until the workers have nothing left to decode, reading ahead included.
+void settle() {
+    while (bilform->loader->busy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The yardstick: libjpeg-turbo's own full decode of the file, read from memory.
+double turboMilliseconds(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray jpeg = in.readAll();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colours = 0;
+    tjDecompressHeader3(handle, bytes, jpeg.size(), &width, &height, &subsampling, &colours);
+    std::vector<unsigned char> pixels(size_t(width) * height * 4);
+    const double ms = millisecondsOf([&] {
+        if (tjDecompress2(handle, bytes, jpeg.size(), pixels.data(), width, 0, height, TJPF_BGRX, 0) != 0)
+            std::fprintf(stderr, "cannot decode %s\n", qPrintable(file));
+    });
+    tjDestroy(handle);
+    return ms;
+}
+
+// The resident memory at its highest so far, in megabytes.
+double peakResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// Steps to pictures nobody has decoded yet (kept pictures forgotten first), and to pictures read
+// ahead, each until painted, against libjpeg-turbo's full decode of the same file.
+int benchCold(const QString& folder, int steps) {
+    printLoad("before");
+    Viewer viewer;
+    bilform->LoadFilliste(folder);
+    if (bilform->FilListe.isEmpty())
+        return 1;
+    PaintWatch watch(bilform->Image->viewport());
+    watch.time([] { bilform->LoadBillede(0); }, [] { return !bilform->theFilename.isEmpty(); });
+    const QSize size = bilform->Image->pictureSize();
+    std::printf("%lld pictures of %d x %d, view %d x %d\n", qlonglong(bilform->FilListe.size()), size.width(),
+                size.height(), bilform->Image->visibleSize().width(), bilform->Image->visibleSize().height());
+    std::vector<double> cold, coldRatios, ahead, turbo;
+    for (int i = 0; i < steps; ++i) {
+        settle();
+        bilform->loader->forget();
+        const double c = stepAndPaint(watch).total, t = turboMilliseconds(bilform->theFilename);
+        cold.push_back(c);
+        turbo.push_back(t);
+        coldRatios.push_back(c / t);
+        settle();
+        ahead.push_back(stepAndPaint(watch).total);
+    }
+    printSpread("cold step until painted", cold, "ms");
+    printSpread("libjpeg-turbo full decode", turbo, "ms");
+    printSpread("ratio cold step / decode", coldRatios, "  ");
+    printSpread("step read ahead, painted", ahead, "ms");
+    printLoad("after");
+    return 0;
+}
+
+// The arrow key held: a step every 33 ms (a keyboard's repeat) through the folder once; how often a
+// new picture reaches the screen, and whether the last one shown is the last one stepped to.
+int benchHold(const QString& folder) {
+    printLoad("before");
+    Viewer viewer;
+    bilform->LoadFilliste(folder);
+    const int count = int(bilform->FilListe.size());
+    if (count < 2)
+        return 1;
+    PaintWatch watch(bilform->Image->viewport());
+    watch.time([] { bilform->LoadBillede(0); }, [] { return !bilform->theFilename.isEmpty(); });
+    settle();
+    bilform->loader->forget();
+    QStringList shown;
+    QObject::connect(bilform, &Tbilform::pictureShown, [&](const QString& f) { shown.append(f); });
+    QElapsedTimer clock;
+    clock.start();
+    QTimer repeat;
+    int steps = 0;
+    QObject::connect(&repeat, &QTimer::timeout, [&] {
+        if (++steps == count)
+            repeat.stop();
+        bilform->aRight->trigger();
+    });
+    repeat.start(33);
+    const QString last = bilform->FilListe[0];
+    while (repeat.isActive() || bilform->theFilename != last || bilform->loader->loading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double total = clock.nsecsElapsed() / 1e6;
+    double turbo = 0;
+    for (int i = 0; i < std::min(count, 8); ++i)
+        turbo += turboMilliseconds(bilform->FilListe[i]);
+    turbo /= std::min(count, 8);
+    std::printf(
+        "%d steps in %.0f ms, %lld pictures shown: %.1f ms a picture shown, %.3f x the full decode (%.1f "
+        "ms); last shown %s\n",
+        count, total, qlonglong(shown.size()), total / shown.size(), total / shown.size() / turbo, turbo,
+        shown.last() == last ? "right" : "WRONG");
+    std::printf("peak resident memory %.0f MB (cache budget %d MB)\n", peakResidentMegabytes(),
+                framework::pictureCacheMegabytes);
+    printLoad("after");
+    return 0;
+}
+
+// A very large picture opened: until fitted and painted, against its full decode; and the longest
+// the window's thread was kept from answering meanwhile.
+int benchBig(const QString& file) {
+    printLoad("before");
+    Viewer viewer;
+    bilform->LoadFilliste(platform::folderOf(file));
+    PaintWatch watch(bilform->Image->viewport());
+    QElapsedTimer beat;
+    qint64 longest = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, beat.restart()); });
+    beat.start();
+    ticker.start(5);
+    const double open =
+        watch.time([] { bilform->LoadBillede(0); }, [] { return !bilform->theFilename.isEmpty(); }).total;
+    ticker.stop();
+    const double turbo = turboMilliseconds(file);
+    const QSize size = bilform->Image->pictureSize();
+    std::printf(
+        "%d x %d (%.0f megapixels): fitted and painted in %.0f ms, full decode %.0f ms, ratio %.3f; the "
+        "window answered within %lld ms throughout\n",
+        size.width(), size.height(), size.width() * size.height() / 1e6, open, turbo, open / turbo, longest);
+    printLoad("after");
+    return 0;
+}
 
 double decodeMilliseconds(const QString& file) {
     return millisecondsOf([&] {
@@ -241,19 +402,19 @@ int benchStep(const QString& folder, int steps) {
     if (count == 0)
         return 1;
     PaintWatch watch(bilform->Image->viewport());
-    watch.time([] { bilform->LoadBillede(0); });
-    const QSize size = bilform->Image->bitmap().size();
+    watch.time([] { bilform->LoadBillede(0); }, [] { return !bilform->theFilename.isEmpty(); });
+    const QSize size = bilform->Image->pictureSize();
     std::printf("%d pictures of %d x %d (%.1f megapixels), view %d x %d\n", count, size.width(), size.height(),
                 size.width() * size.height() / 1e6, bilform->Image->visibleSize().width(),
                 bilform->Image->visibleSize().height());
     // Once round the folder to fill the caches.
     for (int i = 0; i < count; ++i) {
-        watch.time([] { bilform->aRight->trigger(); });
+        stepAndPaint(watch);
         decodeMilliseconds(bilform->theFilename);
     }
     std::vector<double> stepTimes, paintTimes, decodeTimes, ratios;
     for (int i = 0; i < steps; ++i) {
-        const PaintWatch::Times step = watch.time([] { bilform->aRight->trigger(); });
+        const PaintWatch::Times step = stepAndPaint(watch);
         const double decode = decodeMilliseconds(bilform->theFilename);
         stepTimes.push_back(step.total);
         paintTimes.push_back(step.paint);
@@ -278,9 +439,10 @@ int benchZoom(const QString& folder, int steps) {
         return 1;
     framework::ImageView* view = bilform->Image;
     PaintWatch watch(view->viewport());
-    watch.time([] { bilform->LoadBillede(0); });
-    std::printf("picture %d x %d, view %d x %d, fitted at %.4f\n", view->bitmap().width(), view->bitmap().height(),
-                view->visibleSize().width(), view->visibleSize().height(), double(view->bitmapScale()));
+    watch.time([] { bilform->LoadBillede(0); }, [] { return !bilform->theFilename.isEmpty(); });
+    std::printf("picture %d x %d, view %d x %d, fitted at %.4f\n", view->pictureSize().width(),
+                view->pictureSize().height(), view->visibleSize().width(), view->visibleSize().height(),
+                double(view->bitmapScale()));
     auto notch = [&](int direction) {
         const QPointF at(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
         QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, 120 * direction}, Qt::NoButton, Qt::NoModifier,
@@ -344,6 +506,12 @@ int main(int argc, char** argv) {
         return benchStep(folder, number(20));
     if (mode == "zoom")
         return benchZoom(folder, number(20));
+    if (mode == "cold")
+        return benchCold(folder, number(10));
+    if (mode == "hold")
+        return benchHold(folder);
+    if (mode == "big")
+        return benchBig(folder);
     std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
     return 2;
 }

@@ -15,3 +15,11 @@ echo "step, 2 megapixels:"
 "$build/bench/bench_viewer" step "$target/photos-2mp" 40
 echo "zoom and scroll, 24 megapixels:"
 "$build/bench/bench_viewer" zoom "$target/photos" 20
+echo "cold and read-ahead steps, 24 megapixels:"
+"$build/bench/bench_viewer" cold "$target/photos" 10
+echo "cold and read-ahead steps, 2 megapixels:"
+"$build/bench/bench_viewer" cold "$target/photos-2mp" 20
+echo "the arrow key held through forty 24-megapixel photos:"
+"$build/bench/bench_viewer" hold "$target/photos40"
+echo "a 100-megapixel photo opened:"
+"$build/bench/bench_viewer" big "$target/big/foto1.jpg"

@@ -177,6 +177,12 @@ PicturePtr PictureLoader::loadNow(const Request& request) {
     return job->picture;
 }
 
+void PictureLoader::forget() {
+    cache_.clear();
+    used_.clear();
+    bytes_ = 0;
+}
+
 void PictureLoader::keepWithinBudget() {
     // The picture used last is the one shown, or about to be: it stays, whatever its size.
     while (bytes_ > qint64(pictureCacheMegabytes) << 20 && used_.size() > 1) {

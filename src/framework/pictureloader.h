@@ -38,6 +38,10 @@ public:
     // Waits while a worker decodes the picture, for what cannot go on without it.
     PicturePtr loadNow(const Request& request);
     bool loading() const { return bool(wanted_); }
+    // Whether a worker still has pictures to decode or hand over.
+    bool busy() const { return !running_.isEmpty(); }
+    // Lets go of every decoded picture kept.
+    void forget();
 
     // For tests: every load waits for its picture, so that done has run when load returns.
     static void setWaitForEachLoad(bool on);

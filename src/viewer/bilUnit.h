@@ -101,6 +101,8 @@ public:
     QStringList FilListe;
     QString Dir;
     int antalBilleder = 0;
+    // Decodes the pictures off the window's thread and keeps them for stepping.
+    framework::PictureLoader* loader;
 
     void FormCreate();
     void FormShow();
@@ -179,7 +181,6 @@ private:
     void scan(const QString& Bib, bool fresh);
 
     bool everShown_ = false;
-    framework::PictureLoader* loader;
     int travel_ = 1;  // the direction of the last step
 };
 
