@@ -369,11 +369,12 @@ void Tbilform::LoadBillede(int BilledeNo) {
             showNumber(BilledeNo, fName);
             return;
         }
-        // Shown once decoded; the labels follow the picture. A later load drops this one.
+        // Shown once decoded; the labels follow the picture. A later load drops this one. The
+        // neighbours are read ahead after it, so that they never slow it down.
         loader->load(fitted(fName), [this, BilledeNo, fName](framework::PicturePtr picture) {
             showLoaded(BilledeNo, fName, *picture);
+            readAheadFrom(BilledeNo);
         });
-        readAheadFrom(BilledeNo);
     });
 }
 
