@@ -81,6 +81,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     connectLists();
     connectSettings();
     connectFolderEntries();
+    connectTrash();
     move(0, 0);
     resize(632, 571);
 }

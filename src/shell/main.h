@@ -206,6 +206,10 @@ public:
     void closeButtonClick();
     void closeIkonButtonClick();
     void visButtonClick();
+    // Trash
+    bool FileDeleteRB(const QString& aFileName);
+    void aDeleteFilExecute();
+    void aSletElementExecute();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -214,6 +218,7 @@ protected:
 private:
     void buildLayout();
     void connectFolderEntries();
+    void connectTrash();
     // The selected entry of the active list; a failure when none is selected.
     QListWidgetItem* selectedEntry() const;
     // Exchanges the selected entry with its neighbour step places away; the selection goes along.

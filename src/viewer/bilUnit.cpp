@@ -439,6 +439,8 @@ void Tbilform::closeEvent(QCloseEvent* event) {
 
 void viewer::showFolder(const QString& folder) { bilform->showFolder(folder); }
 
+void viewer::showFolderAgain() { bilform->showFolder(bilform->Dir); }
+
 void viewer::playFolders(const QStringList& folders) { bilform->playFolders(folders); }
 
 void viewer::stepForward() { bilform->stepForward(); }
