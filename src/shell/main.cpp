@@ -82,6 +82,7 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     connectSettings();
     connectFolderEntries();
     connectTrash();
+    connectInfoLine();
     move(0, 0);
     resize(632, 571);
 }

@@ -171,6 +171,9 @@ public:
     // The slideshow's tick.
     void TimerTimer();
 
+    // Info line: writes "   " + S while explanations are on.
+    void UdskrivInfo(const QString& S);
+
     // Lists
     void connectLists();  // the handlers of the lists' actions and controls
     void RegisterFiler(const QString& aDir);
@@ -219,6 +222,9 @@ private:
     void buildLayout();
     void connectFolderEntries();
     void connectTrash();
+    void connectInfoLine();
+    // The explanation of a control that works on the selected entry of the active list.
+    QString aboutSelectedEntry(const QString& before, const QString& after) const;
     // The selected entry of the active list; a failure when none is selected.
     QListWidgetItem* selectedEntry() const;
     // Exchanges the selected entry with its neighbour step places away; the selection goes along.

@@ -98,6 +98,7 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     buildPopupMenu();
     connectNavigation();
     connectDisplay();
+    connectInfoLine();
     resize(954, 505);
 }
 

@@ -163,6 +163,7 @@ private:
     void buildPopupMenu();
     void connectNavigation();
     void connectDisplay();
+    void connectInfoLine();
     // The image of aBaggrund: painted, or the swatch of the chosen colour.
     void showBaggrundImage();
     void scan(const QString& Bib, bool fresh);
