@@ -213,6 +213,7 @@ private Q_SLOTS:
         QStringList left = {"Ferie", "Jul", "Sommer"};
         left.removeOne(list);
         QCOMPARE(catalogue(), left);
+        QCOMPARE(mainform->listerBox->selectedIndex(), -1);
         // Whichever list it was, the active one is emptied without being saved.
         QCOMPARE(mainform->ListBox->count(), 0);
         QCOMPARE(mainform->ListeEdit->text(), QString());

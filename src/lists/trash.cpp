@@ -80,6 +80,8 @@ void Tmainform::aSletElementExecute() {
         if (!FileDeleteRB(file) && toldStillInPlace(file))
             return;
         delete listerBox->item(selected);
+        // No neighbour takes over the highlight: no list is active now.
+        listerBox->setCurrentRow(-1);
         ListeForandret = true;
         ListeEdit->clear();
         ListBox->clear();
