@@ -285,8 +285,7 @@ void Tbilform::FormShow() {
     framework::guard([this] {
         if (!opstart)
             return;
-        const QRect main = framework::outerGeometry(mainState->mainWindow);
-        framework::setOuterGeometry(this, {main.x() + main.width() + 20, main.y(), mainState->bilW, mainState->bilH});
+        framework::setOuterGeometry(this, besideMainWindow({mainState->bilW, mainState->bilH}));
         Image->setBackgroundFill(QColor::fromRgba(setBgFarve(quint8(mainState->colIndex))));
         opstart = false;
     });
