@@ -128,6 +128,59 @@ private Q_SLOTS:
         unlink(bad.constData());
         QVERIFY_THROWS_EXCEPTION(std::exception, platform::listFiles(dir.filePath("mangler")));
     }
+
+    void aTrashedFileLandsInTheTrashWithItsInfo() {
+        // A fresh account: no data folder yet, so the trash is made where the desktop looks for it.
+        fixture::OwnTrash own;
+        QTemporaryDir pictures(own.home() + "/billeder-XXXXXX");
+        const QString file = pictures.filePath("Sommer 2021.jpg");
+        fixture::writeFile(file, "billede");
+        QVERIFY(platform::moveToTrash(file));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(fixture::readFile(own.trashedFile("Sommer 2021.jpg")), QByteArray("billede"));
+        const QByteArray info = fixture::readFile(own.trashInfo("Sommer 2021.jpg"));
+        QVERIFY2(info.contains("[Trash Info]") && info.contains("Path=") && info.contains("DeletionDate="), info);
+        // A second file of the same name gets a name of its own in the trash.
+        fixture::writeFile(file, "igen");
+        QVERIFY(platform::moveToTrash(file));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(QDir(own.data() + "/Trash/files").entryList(QDir::Files).size(), 2);
+    }
+
+    void aFileTheTrashRefusesStaysWhereItIs() {
+        fixture::OwnTrash own;
+        // No trash folder can be made where the desktop looks for it.
+        fixture::writeFile(own.data() + "/Trash", "ingen mappe");
+        const QString file = own.home() + "/billede.png";
+        fixture::writeFile(file, "billede");
+        // Nothing may go to a trash made in the current folder instead.
+        QTemporaryDir current;
+        const QString wasCurrent = QDir::currentPath();
+        QDir::setCurrent(current.path());
+        const bool trashed = platform::moveToTrash(file);
+        QDir::setCurrent(wasCurrent);
+        QVERIFY(!trashed);
+        QCOMPARE(fixture::readFile(file), QByteArray("billede"));
+        QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!platform::moveToTrash(own.home() + "/findes-ikke.png"));
+    }
+
+    void whereATrashedFileLies_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("inTrash");
+        QTest::newRow("home trash") << "/home/ulv/.local/share/Trash/files/a.jpg" << true;
+        QTest::newRow("a disk's own trash") << "/media/usb/.Trash-1000/files/a.jpg" << true;
+        QTest::newRow("a disk's shared trash") << "/media/usb/.Trash/1000/files/a.jpg" << true;
+        QTest::newRow("the current folder") << "/home/ulv/files/a.jpg" << false;
+        QTest::newRow("info, not files") << "/home/ulv/.local/share/Trash/info/a.jpg" << false;
+        QTest::newRow("a folder merely named so") << "/home/ulv/MinTrash/files/a.jpg" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void whereATrashedFileLies() {
+        QFETCH(QString, path);
+        QFETCH(bool, inTrash);
+        QCOMPARE(platform::isInTrash(path), inTrash);
+    }
 };
 
 KOLIBRA_TEST_MAIN(TestPlatform)

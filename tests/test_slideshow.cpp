@@ -405,7 +405,7 @@ private Q_SLOTS:
         bilform->redPanel->show();
         bilform->findChild<QToolButton*>(button)->click();
         QVERIFY(billedform->isVisible());
-        QCOMPARE(billedform->WebBrowser1->source().fileName(), topic + ".html");
+        QCOMPARE(billedform->Browser->source().fileName(), topic + ".html");
     }
 };
 

@@ -57,6 +57,14 @@ QStringList readLines(const QString& path);        // throws when the file canno
 void writeLines(const QString& path, const QStringList& lines);
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Moves a file to the desktop's trash (freedesktop.org), where the user can take it back. True only
+// when it is in a trash folder and gone from its place; a file the trash refuses stays where it
+// is and is never erased instead.
+bool moveToTrash(const QString& path);
+// Whether a path the trash gave a file lies in a trash folder's files: .../Trash/files/<name>,
+// .../.Trash-<uid>/files/<name> or .../.Trash/<uid>/files/<name>.
+bool isInTrash(const QString& pathInTrash);
+
 // The shell verb "open" on a folder: the desktop's file manager shows it. Never waited for. The
 // result follows the Windows shell: above 32 on success, else 2 file missing, 3 folder missing,
 // 5 access denied, 31 no application registered.

@@ -265,6 +265,13 @@ framework::ImageList viewerImages(const QList<QColor>& swatches) {
     return list;
 }
 
+framework::ImageList helpImages() {
+    framework::ImageList list({16, 16});
+    list.add(standard(QStyle::SP_FileDialogInfoView, 16));
+    Q_ASSERT(list.count() == helpImage::count);
+    return list;
+}
+
 QPixmap infoSymbol() { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32, true); }
 
 QPixmap questionSymbol() { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36, true); }

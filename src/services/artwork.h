@@ -65,12 +65,19 @@ enum Index : int {
 };
 }  // namespace viewerImage
 
+// The images of helpImages(), by index.
+namespace helpImage {
+enum Index : int { topic, count };
+}
+
 // The 21 folder icons, 36 x 36; index 0 is a plain folder.
 framework::ImageList folderIcons();
 // The images of the main window's actions and buttons.
 framework::ImageList mainActionImages();
 // The viewer's images, 16 x 16, with a swatch of each background colour.
 framework::ImageList viewerImages(const QList<QColor>& swatches);
+// The help window's images, 16 x 16.
+framework::ImageList helpImages();
 // The message boxes' symbols and their two small glyphs "Ja" and "nej".
 QPixmap infoSymbol();
 QPixmap questionSymbol();

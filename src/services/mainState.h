@@ -3,6 +3,7 @@
 // (Tmainform derives from MainState) and keep its names; to the others the main window is only a
 // window to place beside and to show, never its controls.
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -29,3 +30,7 @@ struct MainState {
 
 // The main window's state; set by the start right after the main window is made.
 extern MainState* mainState;
+
+// Where a window of this outer size stands at its first show: 20 pixels right of the main window,
+// level with its top, both by their outer frames.
+QRect besideMainWindow(QSize outer);

@@ -81,6 +81,8 @@ Tmainform::Tmainform() : ActionImageList(artwork::mainActionImages()), ImageList
     connectLists();
     connectSettings();
     connectFolderEntries();
+    connectTrash();
+    connectInfoLine();
     move(0, 0);
     resize(632, 571);
 }

@@ -171,6 +171,9 @@ public:
     // The slideshow's tick.
     void TimerTimer();
 
+    // Info line: writes "   " + S while explanations are on.
+    void UdskrivInfo(const QString& S);
+
     // Lists
     void connectLists();  // the handlers of the lists' actions and controls
     void RegisterFiler(const QString& aDir);
@@ -206,6 +209,10 @@ public:
     void closeButtonClick();
     void closeIkonButtonClick();
     void visButtonClick();
+    // Trash
+    bool FileDeleteRB(const QString& aFileName);
+    void aDeleteFilExecute();
+    void aSletElementExecute();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -214,6 +221,10 @@ protected:
 private:
     void buildLayout();
     void connectFolderEntries();
+    void connectTrash();
+    void connectInfoLine();
+    // The explanation of a control that works on the selected entry of the active list.
+    QString aboutSelectedEntry(const QString& before, const QString& after) const;
     // The selected entry of the active list; a failure when none is selected.
     QListWidgetItem* selectedEntry() const;
     // Exchanges the selected entry with its neighbour step places away; the selection goes along.

@@ -2,6 +2,7 @@
 
 #include "editing/roterUnit.h"
 #include "editing/sizeUnit.h"
+#include "framework/explain.h"
 #include "framework/guard.h"
 #include "help/billedUnit.h"
 #include "services/infUnit.h"
@@ -34,6 +35,7 @@ void destroy(Window*& global) {
 void createWindows(const std::function<void(QWidget*)>& created) {
     create(mainform, created);
     mainState = mainform;
+    framework::setExplanationLine([](const QString& text) { mainform->UdskrivInfo(text); });
     create(billedform, created);
     create(bilform, created);
     viewer::onPictureShown(mainform, [](const QString& path) { mainform->filnavnEdit3->setText(path); });
@@ -47,6 +49,7 @@ void createWindows(const std::function<void(QWidget*)>& created) {
 
 void destroyWindows() {
     framework::setStandardFailureReport({});
+    framework::setExplanationLine({});
     destroy(roterform);
     destroy(sizeform);
     destroy(infForm);

@@ -101,6 +101,7 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     buildPopupMenu();
     connectNavigation();
     connectDisplay();
+    connectInfoLine();
     resize(954, 505);
 }
 
@@ -287,8 +288,7 @@ void Tbilform::FormShow() {
     framework::guard([this] {
         if (!opstart)
             return;
-        const QRect main = framework::outerGeometry(mainState->mainWindow);
-        framework::setOuterGeometry(this, {main.x() + main.width() + 20, main.y(), mainState->bilW, mainState->bilH});
+        framework::setOuterGeometry(this, besideMainWindow({mainState->bilW, mainState->bilH}));
         Image->setBackgroundFill(QColor::fromRgba(setBgFarve(quint8(mainState->colIndex))));
         opstart = false;
     });
@@ -514,6 +514,8 @@ void Tbilform::closeEvent(QCloseEvent* event) {
 }
 
 void viewer::showFolder(const QString& folder) { bilform->showFolder(folder); }
+
+void viewer::showFolderAgain() { bilform->showFolder(bilform->Dir); }
 
 void viewer::playFolders(const QStringList& folders) { bilform->playFolders(folders); }
 

@@ -176,6 +176,7 @@ private:
     void ImageWantsWholePicture();
     void connectNavigation();
     void connectDisplay();
+    void connectInfoLine();
     // The image of aBaggrund: painted, or the swatch of the chosen colour.
     void showBaggrundImage();
     void scan(const QString& Bib, bool fresh);

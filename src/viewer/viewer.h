@@ -12,6 +12,8 @@ namespace viewer {
 // Shows the pictures of a folder from the first, as a double click on a folder entry does: the slideshow
 // goes on where it is switched on; a folder without pictures clears the view and shows "0".
 void showFolder(const QString& folder);
+// Scans its folder again and shows it from the first picture, as showFolder does; one of its files is gone.
+void showFolderAgain();
 // Plays the pictures of every existing folder, in order, as one slideshow from the first picture;
 // with no pictures at all the view is cleared and shows "0".
 void playFolders(const QStringList& folders);

@@ -33,6 +33,19 @@ void Root::start(const std::function<void(QWidget*)>& created) {
     started_ = true;
 }
 
+OwnTrash::OwnTrash() : oldHome_(qgetenv("HOME")), oldData_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("HOME", home().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data().toLocal8Bit());
+}
+
+OwnTrash::~OwnTrash() {
+    qputenv("HOME", oldHome_);
+    if (oldData_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData_);
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);

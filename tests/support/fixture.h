@@ -34,6 +34,23 @@ private:
     bool started_ = false;
 };
 
+// The desktop's trash in a folder of the test's own: HOME and XDG_DATA_HOME point into it, so no
+// test touches the user's trash. The data folder is not made, as on a fresh account.
+class OwnTrash {
+public:
+    OwnTrash();
+    ~OwnTrash();
+    QString home() const { return home_.path(); }
+    QString data() const { return home() + "/.local/share"; }
+    // The trash's files and info folders, where a file trashed by name lands.
+    QString trashedFile(const QString& name) const { return data() + "/Trash/files/" + name; }
+    QString trashInfo(const QString& name) const { return data() + "/Trash/info/" + name + ".trashinfo"; }
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_, oldData_;
+};
+
 void writeFile(const QString& path, const QByteArray& bytes);  // makes missing folders
 QByteArray readFile(const QString& path);
 // A picture of one colour, in the format its name ends in.
