@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the viewer benchmarks on folders made by make-folders.sh (made first when missing).
+# Runs the benchmarks: the viewer's on folders made by make-folders.sh (made first when missing), and
+# loading a list of 100,000 entries.
 # Usage: bench/run.sh <build folder> [folders, default /tmp/kolibra-bench]
 set -e
 build=${1:?build folder}
@@ -15,3 +16,5 @@ echo "step, 2 megapixels:"
 "$build/bench/bench_viewer" step "$target/photos-2mp" 40
 echo "zoom and scroll, 24 megapixels:"
 "$build/bench/bench_viewer" zoom "$target/photos" 20
+echo "a list of 100,000 entries:"
+"$build/bench/bench_viewer" list 100000 5
