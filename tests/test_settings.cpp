@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("switch 2 is on") << with(3, "2") << 17 << ownLines;
         QTest::newRow("switch -1 is on") << with(14, "-1") << 17 << with(14, "1");
         QTest::newRow("negative position") << with(10, "-8") << 17 << with(10, "-8");
-        QTest::newRow("interval's bits unsigned") << with(4, "-1") << 17 << with(4, "4294967295");
+        QTest::newRow("interval beyond the timer, its longest") << with(4, "-1") << 17 << with(4, "2147483647");
         QTest::newRow("interval 0") << with(4, "0") << 17 << with(4, "0");
         QTest::newRow("number too big") << with(16, "2147483648") << 15 << zeros(ownLines.mid(0, 15));
         QTest::newRow("empty texts") << with(1, "") << 17 << with(1, "");
@@ -257,23 +257,33 @@ private Q_SLOTS:
         QCOMPARE(mainform->bilW, 0);
     }
 
-    void theIntervalRead_data() {
+    void theIntervalRoundTrip_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("field");
-        QTest::newRow("0 is kept") << "0" << 0 << "0";
-        QTest::newRow("whole seconds") << "2500" << 2500 << "2";
-        QTest::newRow("beyond the timer, its longest") << "-1" << 2147483647 << "2147483";
+        QTest::addColumn<QString>("written");
+        QTest::newRow("0 is kept") << "0" << 0 << "0"
+                                   << "0";
+        QTest::newRow("whole seconds") << "2500" << 2500 << "2"
+                                       << "2500";
+        QTest::newRow("beyond the timer, its longest") << "-1" << 2147483647 << "2147483"
+                                                       << "2147483647";
     }
-    void theIntervalRead() {
+    void theIntervalRoundTrip() {
         QFETCH(QString, line);
         QFETCH(int, interval);
         QFETCH(QString, field);
+        QFETCH(QString, written);
         QStringList lines = own();
         lines[3] = line;
         startWith(crlf(lines));
         QCOMPARE(mainform->Timer->interval(), interval);
         QCOMPARE(mainform->intervalEdit->text(), field);
+        mainform->close();
+        const QStringList after = platform::readLines(file());
+        QCOMPARE(after[3], written);
+        settings::Values again;
+        QCOMPARE(settings::fromLines(after, again), settings::lineCount);
     }
 
     void aPlaceOutsideEveryScreenComesBack() {
