@@ -90,6 +90,45 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"liste.txt"}));
     }
 
+    void aWriteKeepsWhatTheFileWas() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        fixture::writeFile(path, "gammel");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions permissions = QFile::permissions(path);
+        QVERIFY(QFile::link(path, dir.filePath("link.txt")));
+        platform::writeFile(dir.filePath("link.txt"), "ny");
+        QCOMPARE(fixture::readFile(path), QByteArray("ny"));
+        QVERIFY(QFileInfo(dir.filePath("link.txt")).isSymLink());
+        QCOMPARE(QFile::permissions(path), permissions);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"link.txt", "liste.txt"}));
+    }
+
+    void readingIsBounded() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("stor.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(platform::maxTextFileBytes));
+        QCOMPARE(platform::readLines(path).size(), 1);
+        QVERIFY(file.resize(platform::maxTextFileBytes + 1));
+        QVERIFY_THROWS_EXCEPTION(platform::Failure, platform::readLines(path));
+    }
+
+    void temporaryFilesOfOursAreLeftOutAndRemoved() {
+        QTemporaryDir dir;
+        const QStringList ours = {".kolibra-Ab3dE9.tmp", ".kolibra-000000.tmp"};
+        const QStringList others = {"Ferie.txt", ".kolibra-Ab3dE.tmp", ".kolibra-Ab3dE9.tmp.txt", "kolibra-Ab3dE9.tmp",
+                                    ".kolibra-Ab-dE9.tmp"};
+        for (const QString& name : ours + others)
+            fixture::writeFile(dir.filePath(name), "x");
+        QCOMPARE(platform::listFiles(dir.path()), platform::naturalOrder(others));
+        platform::removeTemporaryFiles(dir.path());
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected = others;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
     void copyNeverOverwrites() {
         QTemporaryDir dir;
         fixture::writeFile(dir.filePath("a"), "ny");

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <limits>
+#include <optional>
 
 using framework::modalTest::shown;
 
@@ -395,14 +396,53 @@ private Q_SLOTS:
         QCOMPARE(QSize(lines[15].toInt(), lines[16].toInt()), size);
     }
 
-    void aFailedWriteIsReported() {
-        root->start();
-        // A folder in the way of the file.
-        QDir().mkpath(file());
+    void aFailedWriteAtCloseKeepsTheFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full"
+                                   << "der er ikke plads nok på disken";
+        QTest::newRow("read-only disk") << "read-only"
+                                        << "disken er skrivebeskyttet";
+        QTest::newRow("folder gone") << "gone"
+                                     << "filen eller mappen findes ikke";
+        QTest::newRow("a folder in the way") << "folder"
+                                             << "der er en mappe med det navn";
+    }
+    void aFailedWriteAtCloseKeepsTheFile() {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        std::optional<fixture::SmallDisk> disk;
+        if (how == "full" || how == "read-only") {
+            disk.emplace(root->path());
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+        }
+        startWith(crlf(own()));
+        const QByteArray before = fixture::readFile(file());
+        mainform->visningsCheck->click();
+        if (how == "full")
+            disk->fill();
+        else if (how == "read-only")
+            disk->makeReadOnly();
+        else if (how == "gone")
+            QVERIFY(QDir(root->options()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(file()) && QDir().mkpath(file()));
         mainform->close();
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown()[0].lines, standardReport);
-        QVERIFY(QFileInfo(file()).isDir());
+        QCOMPARE(shown()[0].lines,
+                 standardReport + QStringList(QStringLiteral("Filen %1 kan ikke skrives: %2.").arg(file(), reason)));
+        // What was there stays, and nothing else is left beside it.
+        QDir folder(root->options());
+        if (how == "full" || how == "read-only") {
+            QCOMPARE(fixture::readFile(file()), before);
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList("Egenskaber.txt"));
+        } else if (how == "gone") {
+            QVERIFY(!folder.exists());
+        } else {
+            QVERIFY(QFileInfo(file()).isDir());
+            QVERIFY(folder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        }
     }
 
     void theSwitches() {
