@@ -67,6 +67,11 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfeS\0\xf8\0", 6) << "Sø";
         QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0S\0\xf8", 6) << "Sø";
         QTest::newRow("Windows-1252") << QByteArray("Sk\xf8n \x80") << "Skøn €";
+        // Only what can be written back the same: no lone surrogate, no U+FEFF where a mark goes.
+        QTest::newRow("UTF-16 lone surrogate") << QByteArray("\xff\xfeS\0\x00\xd8x\0", 8) << "S\uFFFDx";
+        QTest::newRow("UTF-16 pair kept") << QByteArray("\xff\xfe\x3d\xd8\x00\xde", 6) << "\U0001F600";
+        QTest::newRow("marks after the mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbfSk") << "Sk";
+        QTest::newRow("a mark inside stays") << QByteArray("S\xef\xbb\xbfk") << "S\uFEFFk";
     }
     void decodeText() {
         QFETCH(QByteArray, bytes);

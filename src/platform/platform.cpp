@@ -212,7 +212,9 @@ QStringList listFiles(const QString& folder) {
     return naturalOrder(names);
 }
 
-QString decodeText(const QByteArray& bytes) {
+namespace {
+
+QString decodeBytes(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE")) {
@@ -230,6 +232,25 @@ QString decodeText(const QByteArray& bytes) {
     // Files written by the Windows version are in its ANSI code page.
     auto ansi = QStringDecoder("windows-1252");
     return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
+}
+
+}  // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    QString text = decodeBytes(bytes);
+    // Only what can be written again is read, so a file saved reads back as it was read: a surrogate
+    // without its partner (broken UTF-16) has no UTF-8, and a leading U+FEFF would be written as a
+    // byte-order mark.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar::ByteOrderMark)
+        ++marks;
+    return text.mid(marks);
 }
 
 QStringList splitLines(const QString& text) {

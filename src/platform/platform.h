@@ -54,7 +54,9 @@ QStringList listFiles(const QString& folder);
 QStringList naturalOrder(const QStringList& names);
 
 // Text files: one value a line.
-QString decodeText(const QByteArray& bytes);       // UTF-8/UTF-16 byte-order marks, else UTF-8, else Windows-1252
+// UTF-8/UTF-16 byte-order marks, else UTF-8, else Windows-1252. A surrogate without its partner
+// reads as U+FFFD, and U+FEFF at the start is left out: what is read can be written back the same.
+QString decodeText(const QByteArray& bytes);
 QStringList splitLines(const QString& text);       // CR LF, CR or LF
 QByteArray encodeLines(const QStringList& lines);  // CR LF after every line, no byte-order mark
 // The longest text file read. A list of 100,000 entries with everyday names and paths takes about
