@@ -258,6 +258,18 @@ private Q_SLOTS:
         QCOMPARE(mainform->bilW, 0);
     }
 
+    void aFileTooLargeIsRefusedUnread() {
+        fixture::writeFile(file(), "");
+        QVERIFY(QFile::resize(file(), qint64(1) << 30));  // sparse: no room taken
+        root->start();
+        QCOMPARE(
+            reportsAfterStart(),
+            standardReport + QStringList("Filen " + file() + " er for stor til at blive læst (1024 MB; højst 32 MB)."));
+        // Nothing was taken: the window stays as created.
+        QCOMPARE(mainform->Timer->interval(), 5000);
+        QCOMPARE(mainform->size(), QSize(632, 571));
+    }
+
     void theIntervalRoundTrip_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("interval");
