@@ -366,8 +366,8 @@ private Q_SLOTS:
         mainform->Timer->start();
         mainform->aSaveListeExecute();
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown()[0].lines, standardFailure + QStringList("Filen " + listPath("Mappe") +
-                                                                 " kan ikke skrives: der er en mappe med det navn."));
+        QCOMPARE(shown()[0].lines,
+                 standardFailure + QStringList("Filen Mappe.txt kan ikke gemmes: der er en mappe med det navn."));
         QVERIFY(!mainform->Timer->isActive());
         QCOMPARE(mainform->listeFilnavn, listPath("Mappe"));
         QVERIFY(mainform->ListeForandret);
@@ -389,8 +389,7 @@ private Q_SLOTS:
         mainform->aSaveListeExecute();
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].lines,
-                 standardFailure +
-                     QStringList("Filen " + listPath("Ferie") + " kan ikke skrives: der er ikke plads nok på disken."));
+                 standardFailure + QStringList("Filen Ferie.txt kan ikke gemmes: der er ikke plads nok på disken."));
         QCOMPARE(fixture::readFile(listPath("Ferie")), ferie);
         QCOMPARE(QDir(root->lists()).entryList(QDir::Files | QDir::Hidden), QStringList("Ferie.txt"));
         QVERIFY(mainform->ListeForandret);
@@ -435,8 +434,7 @@ private Q_SLOTS:
         click(mainform->listerBox, 1);
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].lines,
-                 standardFailure + QStringList("Filen " + listPath("Stor") +
-                                               " er for stor til at blive læst (1024 MB; højst 32 MB)."));
+                 standardFailure + QStringList("Filen Stor.txt er for stor til at blive læst (1024 MB; højst 32 MB)."));
         // The list shown stays as it was.
         QCOMPARE(activeList(), QStringList({"Strand", "/fotos/strand", "7"}));
         QCOMPARE(mainform->ListeEdit->text(), QStringLiteral("Ferie"));

@@ -264,7 +264,7 @@ private Q_SLOTS:
         root->start();
         QCOMPARE(
             reportsAfterStart(),
-            standardReport + QStringList("Filen " + file() + " er for stor til at blive læst (1024 MB; højst 32 MB)."));
+            standardReport + QStringList("Filen Egenskaber.txt er for stor til at blive læst (1024 MB; højst 32 MB)."));
         // Nothing was taken: the window stays as created.
         QCOMPARE(mainform->Timer->interval(), 5000);
         QCOMPARE(mainform->size(), QSize(632, 571));
@@ -443,7 +443,7 @@ private Q_SLOTS:
         mainform->close();
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].lines,
-                 standardReport + QStringList(QStringLiteral("Filen %1 kan ikke skrives: %2.").arg(file(), reason)));
+                 standardReport + QStringList("Filen Egenskaber.txt kan ikke gemmes: " + reason + "."));
         // What was there stays, and nothing else is left beside it.
         QDir folder(root->options());
         if (how == "full" || how == "read-only") {

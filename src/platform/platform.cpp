@@ -67,10 +67,14 @@ QString reasonOf(int error) {
     }
 }
 
-// what: "læses" or "skrives".
+// The file by its name alone: the line it is told in has to fit the narrow information box.
+QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// what: "læses" or "gemmes".
 [[noreturn]] void failFile(const QString& path, const char* what, int error) {
-    throw Failure(
-        QStringLiteral("Filen %1 kan ikke %2: %3.").arg(path, QString::fromUtf8(what), reasonOf(error)).toStdString());
+    throw Failure(QStringLiteral("Filen %1 kan ikke %2: %3.")
+                      .arg(shownName(path), QString::fromUtf8(what), reasonOf(error))
+                      .toStdString());
 }
 
 // A file descriptor that closes itself.
@@ -286,7 +290,7 @@ QStringList readLines(const QString& path) {
     auto tooLarge = [&path](qint64 size) {
         constexpr qint64 mb = 1024 * 1024;
         throw Failure(QStringLiteral("Filen %1 er for stor til at blive læst (%2 MB; højst %3 MB).")
-                          .arg(path)
+                          .arg(shownName(path))
                           .arg((size + mb - 1) / mb)
                           .arg(maxTextFileBytes / mb)
                           .toStdString());
@@ -321,10 +325,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     struct stat old {};
     const bool existed = stat(targetName.constData(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode))
-        failFile(path, "skrives", EISDIR);
+        failFile(path, "gemmes", EISDIR);
     // A file the user made read-only stays as it is.
     if (existed && access(targetName.constData(), W_OK) != 0)
-        failFile(path, "skrives", errno);
+        failFile(path, "gemmes", errno);
 
     QByteArray temporary;
     Descriptor file{-1};
@@ -332,12 +336,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         temporary = QFile::encodeName(folder + sep + temporaryName());
         file.fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EEXIST)
-            failFile(path, "skrives", errno);
+            failFile(path, "gemmes", errno);
     }
     // Whatever fails from here on, the old file stays and the temporary one goes.
     auto failWith = [&](int error) {
         unlink(temporary.constData());
-        failFile(path, "skrives", error);
+        failFile(path, "gemmes", error);
     };
     if (existed)
         fchmod(file.fd, old.st_mode & 07777);  // as the file was; not worth failing over
@@ -353,7 +357,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     // The new name reaches the disk with its folder; a file system that cannot sync folders says EINVAL.
     const Descriptor dir{open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd < 0 || (fsync(dir.fd) != 0 && errno != EINVAL))
-        failFile(path, "skrives", errno);
+        failFile(path, "gemmes", errno);
 }
 
 bool isTemporaryName(const QString& name) {
