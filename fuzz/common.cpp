@@ -11,9 +11,7 @@
 
 namespace fuzz {
 
-QByteArray bytesOf(const uint8_t* data, size_t size) {
-    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-}
+namespace {
 
 QString scratchFile(const QString& name) {
     static const QTemporaryDir scratch(QDir(QStringLiteral("/dev/shm")).exists()
@@ -22,6 +20,8 @@ QString scratchFile(const QString& name) {
     return scratch.filePath(name);
 }
 
+}  // namespace
+
 void check(bool holds, const char* what) {
     if (holds)
         return;
@@ -29,17 +29,20 @@ void check(bool holds, const char* what) {
     std::abort();
 }
 
+QString fileOf(const uint8_t* data, size_t size) {
+    const QString path = scratchFile(QStringLiteral("input"));
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly) &&
+              file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size) && file.flush(),
+          "the input cannot be written");
+    return path;
+}
+
+QStringList linesOf(const uint8_t* data, size_t size) { return platform::readLines(fileOf(data, size)); }
+
 QStringList writtenAndRead(const QStringList& lines) {
     const QString path = scratchFile(QStringLiteral("skrevet.txt"));
     platform::writeLines(path, lines);
-    return platform::readLines(path);
-}
-
-QStringList linesOf(const QByteArray& bytes) {
-    const QString path = scratchFile(QStringLiteral("input.txt"));
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "the input cannot be written");
-    file.close();
     return platform::readLines(path);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the fuzz targets share: the input as bytes, a scratch folder, and a check that stops the run
-// with a finding.
+// What the fuzz targets share: the input as a file, the lines written and read again, and a check
+// that stops the run with a finding.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,14 +10,13 @@
 
 namespace fuzz {
 
-QByteArray bytesOf(const uint8_t* data, size_t size);
-// A file of the run's own scratch folder (in memory where /dev/shm is).
-QString scratchFile(const QString& name);
 // Stops the run: libFuzzer keeps the input that did it.
 void check(bool holds, const char* what);
+// The input as a file, in the run's own scratch folder (in memory where /dev/shm is).
+QString fileOf(const uint8_t* data, size_t size);
+// The lines the program reads from the input.
+QStringList linesOf(const uint8_t* data, size_t size);
 // The lines as the program writes them to a file and reads them again.
 QStringList writtenAndRead(const QStringList& lines);
-// What the program reads from a file holding the bytes.
-QStringList linesOf(const QByteArray& bytes);
 
 }  // namespace fuzz

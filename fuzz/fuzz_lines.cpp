@@ -4,7 +4,7 @@
 #include "common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QStringList lines = fuzz::linesOf(fuzz::bytesOf(data, size));
+    const QStringList lines = fuzz::linesOf(data, size);
     fuzz::check(fuzz::writtenAndRead(lines) == lines, "the lines written read back otherwise");
     return 0;
 }

@@ -21,7 +21,7 @@ QList<FolderEntry> entriesOf(const QStringList& lines) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QList<FolderEntry> entries = entriesOf(fuzz::linesOf(fuzz::bytesOf(data, size)));
+    const QList<FolderEntry> entries = entriesOf(fuzz::linesOf(data, size));
     QList<FolderEntry> again;
     listFile::readEntries(fuzz::writtenAndRead(listFile::lines(entries)),
                           [&](const FolderEntry& entry) { again.append(entry); });

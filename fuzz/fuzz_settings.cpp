@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings::Values values;
-    settings::fromLines(fuzz::linesOf(fuzz::bytesOf(data, size)), values);
+    settings::fromLines(fuzz::linesOf(data, size), values);
     settings::Values again;
     const int taken = settings::fromLines(fuzz::writtenAndRead(settings::toLines(values)), again);
     fuzz::check(taken == settings::lineCount, "the settings written do not read again");
