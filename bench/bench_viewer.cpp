@@ -1,5 +1,5 @@
-// Times the viewer's folder scan, picture loading, stepping, zoom and scrolling against the bare work
-// underneath them.
+// Times the viewer's folder scan, picture loading, stepping, zoom and scrolling, and loading a long
+// list, against the bare work underneath them.
 //
 //   bench_viewer make-scan <folder> [entries]                  a folder of empty files with mixed names (20,000)
 //   bench_viewer make-photos <folder> [pictures] [megapixels]  JPEGs drawn with Qt (5 of 24 megapixels)
@@ -13,11 +13,16 @@
 //                                                              read ahead, against libjpeg-turbo's full decode
 //   bench_viewer hold <folder>                                 the arrow key held once through the folder
 //   bench_viewer big <file>                                    a very large picture opened
+//   bench_viewer list <entries> [runs]                         loadListen of a list of that many entries until
+//                                                              the main window has painted it, against reading
+//                                                              and parsing the file
 
 #include "framework/application.h"
 #include "framework/imageview.h"
+#include "framework/listbox.h"
 #include "framework/pictureloader.h"
 #include "framework/timer.h"
+#include "lists/listFile.h"
 #include "platform/platform.h"
 #include "shell/main.h"
 #include "shell/start.h"
@@ -27,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -148,21 +154,31 @@ int makePhotos(const QString& folder, int pictures, double megapixels) {
     return 0;
 }
 
-// The seven windows on a root of their own, the viewer shown at its usual size.
-struct Viewer {
+void showAndWait(QWidget* window) {
+    window->show();
+    while (!window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The seven windows on a root of their own.
+struct Windows {
     QTemporaryDir root;
-    Viewer() {
+    Windows() {
         platform::setRootFolder(root.path());
         createWindows();
+        mainform->Timer->stop();
+    }
+    ~Windows() { destroyWindows(); }
+};
+
+// The viewer shown at its usual size.
+struct Viewer : Windows {
+    Viewer() {
         mainform->scaleBilleder = true;
         mainform->bilW = 960;
         mainform->bilH = 520;
-        mainform->Timer->stop();
-        bilform->show();
-        while (!bilform->windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        showAndWait(bilform);
     }
-    ~Viewer() { destroyWindows(); }
 };
 
 int benchScan(const QString& folder, int runs) {
@@ -483,13 +499,40 @@ int benchZoom(const QString& folder, int steps) {
     return 0;
 }
 
+// A list of entries folders in the list folder, then loadListen until the main window has painted
+// it, against reading and parsing the same file alone.
+int benchList(int entries, int runs) {
+    printLoad("before");
+    Windows windows;
+    showAndWait(mainform);
+    QList<FolderEntry> list;
+    for (int i = 0; i < entries; ++i)
+        list.append({QStringLiteral("Ferie %1").arg(i),
+                     QStringLiteral("/home/bruger/Billeder/%1/Ferie %2").arg(2000 + i % 25).arg(i), i % 21});
+    const QString file = listFile::path(mainform->DirMappe, QStringLiteral("Stor"));
+    platform::writeLines(file, listFile::lines(list));
+    // As at a start with this list in the catalogue: the active list's page is shown.
+    mainform->RegisterFiler(mainform->DirMappe);
+    std::printf("%d entries, %lld bytes\n", entries, QFileInfo(file).size());
+    PaintWatch watch(mainform->ListBox->viewport());
+    int rc = compare(
+        "list", runs, [&] { watch.time([&] { mainform->loadListen(file); }); },
+        [&] { listFile::readEntries(platform::readLines(file), [](const FolderEntry&) {}); });
+    if (mainform->ListBox->count() != entries)
+        rc = 1;
+    printLoad("after");
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     framework::Application app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_viewer make-scan|make-photos|scan|load|step|zoom <folder> [number]\n");
+        std::fprintf(stderr,
+                     "usage: bench_viewer make-scan|make-photos|scan|load|step|zoom <folder> [number]\n       "
+                     "bench_viewer list <entries> [runs]\n");
         return 2;
     }
     const QString mode = args[1], folder = args[2];
@@ -512,6 +555,8 @@ int main(int argc, char** argv) {
         return benchHold(folder);
     if (mode == "big")
         return benchBig(folder);
+    if (mode == "list")
+        return benchList(args[2].toInt(), number(5));
     std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
     return 2;
 }

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the viewer benchmarks on folders made by make-folders.sh (made first when missing).
+# Runs the benchmarks: the viewer's on folders made by make-folders.sh (made first when missing), and
+# loading a list of 100,000 entries.
 # Usage: bench/run.sh <build folder> [folders, default /tmp/kolibra-bench]
 set -e
 build=${1:?build folder}
@@ -23,3 +24,5 @@ echo "the arrow key held through forty 24-megapixel photos:"
 "$build/bench/bench_viewer" hold "$target/photos40"
 echo "a 100-megapixel photo opened:"
 "$build/bench/bench_viewer" big "$target/big/foto1.jpg"
+echo "a list of 100,000 entries:"
+"$build/bench/bench_viewer" list 100000 5

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 using framework::modalTest::answerNext;
@@ -120,6 +121,21 @@ private Q_SLOTS:
         QCOMPARE(answerWith(infForm, [] { infForm->okButton->click(); }), int(framework::mrOk));
         QCOMPARE(spmForm->lineCount(), 0);
         QCOMPARE(spmForm->windowTitle(), QStringLiteral("Spørgsmål"));
+    }
+
+    void wrappedLinesBeyondTheHeightAreScrolledTo() {
+        framework::modalTest::enable(false);
+        int firstShown = -1, last = 0;
+        QTimer::singleShot(0, infForm, [&] {
+            firstShown = infForm->Memo->verticalScrollBar()->value();
+            last = infForm->Memo->verticalScrollBar()->maximum();
+            infForm->okButton->click();
+        });
+        framework::standardFailureReport(
+            {"Filen Billeder fra sommerferien på Ærø og Samsø med hele familien i "
+             "2023.txt kan ikke gemmes: der er ikke plads nok på disken."});
+        QVERIFY(last > 0);
+        QCOMPARE(firstShown, 0);
     }
 
     void aReportBehindAnOpenBoxJoinsIt() {

@@ -12,7 +12,13 @@
 #include "lists/listFile.h"
 #include "platform/platform.h"
 #include "shell/main.h"
+#include "shell/start.h"
 #include "support/fixture.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using framework::modalTest::answerNext;
 using framework::modalTest::shown;
@@ -360,12 +366,78 @@ private Q_SLOTS:
         mainform->Timer->start();
         mainform->aSaveListeExecute();
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown()[0].lines, standardFailure);
+        QCOMPARE(shown()[0].lines,
+                 standardFailure + QStringList("Filen Mappe.txt kan ikke gemmes: der er en mappe med det navn."));
         QVERIFY(!mainform->Timer->isActive());
         QCOMPARE(mainform->listeFilnavn, listPath("Mappe"));
         QVERIFY(mainform->ListeForandret);
         QCOMPARE(texts(mainform->listerBox), QStringList({"Ferie"}));
         QVERIFY(QFileInfo(listPath("Mappe")).isDir());
+    }
+
+    void aSaveOnAFullDiskKeepsTheOldList() {
+        fixture::SmallDisk disk(root->path());
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QByteArray ferie = "Strand\r\n/fotos/strand\r\n7\r\n";
+        fixture::writeFile(listPath("Ferie"), ferie);
+        startShown();
+        click(mainform->listerBox, 0);
+        mainform->ListBox->addEntry("Fjeld", "/fotos/fjeld", 20, true);
+        mainform->ListeForandret = true;
+        disk.fill();
+        mainform->aSaveListeExecute();
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].lines,
+                 standardFailure + QStringList("Filen Ferie.txt kan ikke gemmes: der er ikke plads nok på disken."));
+        QCOMPARE(fixture::readFile(listPath("Ferie")), ferie);
+        QCOMPARE(QDir(root->lists()).entryList(QDir::Files | QDir::Hidden), QStringList("Ferie.txt"));
+        QVERIFY(mainform->ListeForandret);
+        QCOMPARE(activeList(), QStringList({"Strand", "/fotos/strand", "7", "Fjeld", "/fotos/fjeld", "20"}));
+    }
+
+    void aWriteKilledBeforeItsRenameLeavesNoListBehind() {
+        const QByteArray ferie = "Strand\r\n/fotos/strand\r\n7\r\n";
+        fixture::writeFile(listPath("Ferie"), ferie);
+        startShown();
+        // A program saving the list is killed half-way: by the limit on its file sizes.
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0}, small{4096, 4096};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &small);
+            platform::writeFile(listPath("Ferie"), QByteArray(65536, 'x'));
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        QCOMPARE(fixture::readFile(listPath("Ferie")), ferie);
+        const QDir lists(root->lists());
+        QCOMPARE(lists.entryList(QDir::Files | QDir::Hidden).size(), 2);
+        mainform->loadListefilerButton->click();
+        QCOMPARE(texts(mainform->listerBox), QStringList({"Ferie"}));
+        // The next start clears it away.
+        destroyWindows();
+        root->start();
+        QCOMPARE(lists.entryList(QDir::Files | QDir::Hidden), QStringList("Ferie.txt"));
+        QCOMPARE(texts(mainform->listerBox), QStringList({"Ferie"}));
+    }
+
+    void aListTooLargeIsRefusedAtOnce() {
+        fixture::writeFile(listPath("Ferie"), "Strand\r\n/fotos/strand\r\n7\r\n");
+        QFile huge(listPath("Stor"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));  // sparse: no room taken
+        huge.close();
+        startShown();
+        click(mainform->listerBox, 0);
+        click(mainform->listerBox, 1);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].lines,
+                 standardFailure + QStringList("Filen Stor.txt er for stor til at blive læst (1024 MB; højst 32 MB)."));
+        // The list shown stays as it was.
+        QCOMPARE(activeList(), QStringList({"Strand", "/fotos/strand", "7"}));
+        QCOMPARE(mainform->ListeEdit->text(), QStringLiteral("Ferie"));
     }
 
     void aNewListAndCancel() {

@@ -67,6 +67,11 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfeS\0\xf8\0", 6) << "Sø";
         QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0S\0\xf8", 6) << "Sø";
         QTest::newRow("Windows-1252") << QByteArray("Sk\xf8n \x80") << "Skøn €";
+        // Only what can be written back the same: no lone surrogate, no U+FEFF where a mark goes.
+        QTest::newRow("UTF-16 lone surrogate") << QByteArray("\xff\xfeS\0\x00\xd8x\0", 8) << "S\uFFFDx";
+        QTest::newRow("UTF-16 pair kept") << QByteArray("\xff\xfe\x3d\xd8\x00\xde", 6) << "\U0001F600";
+        QTest::newRow("marks after the mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbfSk") << "Sk";
+        QTest::newRow("a mark inside stays") << QByteArray("S\xef\xbb\xbfk") << "S\uFEFFk";
     }
     void decodeText() {
         QFETCH(QByteArray, bytes);
@@ -88,6 +93,45 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::exception, platform::writeLines(dir.filePath("mappe.txt"), {"x"}));
         QVERIFY(platform::folderExists(dir.filePath("mappe.txt")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"liste.txt"}));
+    }
+
+    void aWriteKeepsWhatTheFileWas() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        fixture::writeFile(path, "gammel");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions permissions = QFile::permissions(path);
+        QVERIFY(QFile::link(path, dir.filePath("link.txt")));
+        platform::writeFile(dir.filePath("link.txt"), "ny");
+        QCOMPARE(fixture::readFile(path), QByteArray("ny"));
+        QVERIFY(QFileInfo(dir.filePath("link.txt")).isSymLink());
+        QCOMPARE(QFile::permissions(path), permissions);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"link.txt", "liste.txt"}));
+    }
+
+    void readingIsBounded() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("stor.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(platform::maxTextFileBytes));
+        QCOMPARE(platform::readLines(path).size(), 1);
+        QVERIFY(file.resize(platform::maxTextFileBytes + 1));
+        QVERIFY_THROWS_EXCEPTION(platform::Failure, platform::readLines(path));
+    }
+
+    void temporaryFilesOfOursAreLeftOutAndRemoved() {
+        QTemporaryDir dir;
+        const QStringList ours = {".kolibra-Ab3dE9.tmp", ".kolibra-000000.tmp"};
+        const QStringList others = {"Ferie.txt", ".kolibra-Ab3dE.tmp", ".kolibra-Ab3dE9.tmp.txt", "kolibra-Ab3dE9.tmp",
+                                    ".kolibra-Ab-dE9.tmp"};
+        for (const QString& name : ours + others)
+            fixture::writeFile(dir.filePath(name), "x");
+        QCOMPARE(platform::listFiles(dir.path()), platform::naturalOrder(others));
+        platform::removeTemporaryFiles(dir.path());
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected = others;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void copyNeverOverwrites() {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <limits>
+#include <optional>
 
 using framework::modalTest::shown;
 
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QTest::newRow("switch 2 is on") << with(3, "2") << 17 << ownLines;
         QTest::newRow("switch -1 is on") << with(14, "-1") << 17 << with(14, "1");
         QTest::newRow("negative position") << with(10, "-8") << 17 << with(10, "-8");
-        QTest::newRow("interval's bits unsigned") << with(4, "-1") << 17 << with(4, "4294967295");
+        QTest::newRow("interval beyond the timer, its longest") << with(4, "-1") << 17 << with(4, "2147483647");
         QTest::newRow("interval 0") << with(4, "0") << 17 << with(4, "0");
         QTest::newRow("number too big") << with(16, "2147483648") << 15 << zeros(ownLines.mid(0, 15));
         QTest::newRow("empty texts") << with(1, "") << 17 << with(1, "");
@@ -257,23 +258,45 @@ private Q_SLOTS:
         QCOMPARE(mainform->bilW, 0);
     }
 
-    void theIntervalRead_data() {
+    void aFileTooLargeIsRefusedUnread() {
+        fixture::writeFile(file(), "");
+        QVERIFY(QFile::resize(file(), qint64(1) << 30));  // sparse: no room taken
+        root->start();
+        QCOMPARE(
+            reportsAfterStart(),
+            standardReport + QStringList("Filen Egenskaber.txt er for stor til at blive læst (1024 MB; højst 32 MB)."));
+        // Nothing was taken: the window stays as created.
+        QCOMPARE(mainform->Timer->interval(), 5000);
+        QCOMPARE(mainform->size(), QSize(632, 571));
+    }
+
+    void theIntervalRoundTrip_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("field");
-        QTest::newRow("0 is kept") << "0" << 0 << "0";
-        QTest::newRow("whole seconds") << "2500" << 2500 << "2";
-        QTest::newRow("beyond the timer, its longest") << "-1" << 2147483647 << "2147483";
+        QTest::addColumn<QString>("written");
+        QTest::newRow("0 is kept") << "0" << 0 << "0"
+                                   << "0";
+        QTest::newRow("whole seconds") << "2500" << 2500 << "2"
+                                       << "2500";
+        QTest::newRow("beyond the timer, its longest") << "-1" << 2147483647 << "2147483"
+                                                       << "2147483647";
     }
-    void theIntervalRead() {
+    void theIntervalRoundTrip() {
         QFETCH(QString, line);
         QFETCH(int, interval);
         QFETCH(QString, field);
+        QFETCH(QString, written);
         QStringList lines = own();
         lines[3] = line;
         startWith(crlf(lines));
         QCOMPARE(mainform->Timer->interval(), interval);
         QCOMPARE(mainform->intervalEdit->text(), field);
+        mainform->close();
+        const QStringList after = platform::readLines(file());
+        QCOMPARE(after[3], written);
+        settings::Values again;
+        QCOMPARE(settings::fromLines(after, again), settings::lineCount);
     }
 
     void aPlaceOutsideEveryScreenComesBack() {
@@ -385,14 +408,53 @@ private Q_SLOTS:
         QCOMPARE(QSize(lines[15].toInt(), lines[16].toInt()), size);
     }
 
-    void aFailedWriteIsReported() {
-        root->start();
-        // A folder in the way of the file.
-        QDir().mkpath(file());
+    void aFailedWriteAtCloseKeepsTheFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full"
+                                   << "der er ikke plads nok på disken";
+        QTest::newRow("read-only disk") << "read-only"
+                                        << "disken er skrivebeskyttet";
+        QTest::newRow("folder gone") << "gone"
+                                     << "filen eller mappen findes ikke";
+        QTest::newRow("a folder in the way") << "folder"
+                                             << "der er en mappe med det navn";
+    }
+    void aFailedWriteAtCloseKeepsTheFile() {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        std::optional<fixture::SmallDisk> disk;
+        if (how == "full" || how == "read-only") {
+            disk.emplace(root->path());
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+        }
+        startWith(crlf(own()));
+        const QByteArray before = fixture::readFile(file());
+        mainform->visningsCheck->click();
+        if (how == "full")
+            disk->fill();
+        else if (how == "read-only")
+            disk->makeReadOnly();
+        else if (how == "gone")
+            QVERIFY(QDir(root->options()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(file()) && QDir().mkpath(file()));
         mainform->close();
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown()[0].lines, standardReport);
-        QVERIFY(QFileInfo(file()).isDir());
+        QCOMPARE(shown()[0].lines,
+                 standardReport + QStringList("Filen Egenskaber.txt kan ikke gemmes: " + reason + "."));
+        // What was there stays, and nothing else is left beside it.
+        QDir folder(root->options());
+        if (how == "full" || how == "read-only") {
+            QCOMPARE(fixture::readFile(file()), before);
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList("Egenskaber.txt"));
+        } else if (how == "gone") {
+            QVERIFY(!folder.exists());
+        } else {
+            QVERIFY(QFileInfo(file()).isDir());
+            QVERIFY(folder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        }
     }
 
     void theSwitches() {

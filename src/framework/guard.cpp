@@ -1,18 +1,20 @@
 #include "framework/guard.h"
 
 #include "framework/modal.h"
+#include "platform/platform.h"
 
 #include <QMessageBox>
 #include <QTimer>
 #include <exception>
+#include <utility>
 
 namespace framework {
 
 namespace {
 
 struct Reports {
-    std::function<void()> standard;
-    int pending = 0;
+    std::function<void(const QStringList&)> standard;
+    QList<QStringList> pending;
 };
 
 Reports& reports() {
@@ -35,22 +37,26 @@ QString textOf(std::exception_ptr failure) {
 void guard(const std::function<void()>& work) {
     try {
         work();
+    } catch (const platform::Failure& failure) {
+        standardFailureReport({QString::fromUtf8(failure.what())});
     } catch (...) {
         standardFailureReport();
     }
 }
 
-void setStandardFailureReport(std::function<void()> report) {
+void setStandardFailureReport(std::function<void(const QStringList&)> report) {
     reports().standard = std::move(report);
-    for (; reports().standard && reports().pending > 0; --reports().pending)
-        QTimer::singleShot(0, [] { runSafely(reports().standard); });
+    if (!reports().standard)
+        return;
+    for (const QStringList& more : std::exchange(reports().pending, {}))
+        QTimer::singleShot(0, [more] { runSafely([&] { reports().standard(more); }); });
 }
 
-void standardFailureReport() {
+void standardFailureReport(const QStringList& more) {
     if (reports().standard)
-        reports().standard();
+        reports().standard(more);
     else
-        ++reports().pending;
+        reports().pending.append(more);
 }
 
 void defaultReport(const QString& text) {

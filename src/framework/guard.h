@@ -4,17 +4,19 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace framework {
 
-// Runs work; any failure shows the standard failure report and ends the work there.
+// Runs work; any failure shows the standard failure report and ends the work there. A failure
+// that says what went wrong (platform::Failure) adds its text as a line of the report.
 void guard(const std::function<void()>& work);
 
-// The standard failure report, installed once the box that shows it exists. Reports that
-// arrive before that are kept and shown as soon as the event loop runs.
-void setStandardFailureReport(std::function<void()> report);
-void standardFailureReport();
+// The standard failure report with lines of its own after its two, installed once the box that
+// shows it exists. Reports that arrive before that are kept and shown as soon as the event loop runs.
+void setStandardFailureReport(std::function<void(const QStringList& more)> report);
+void standardFailureReport(const QStringList& more = {});
 
 // The framework's default report of an unhandled failure: a message box with its own text.
 void defaultReport(const QString& text);

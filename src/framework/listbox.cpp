@@ -76,10 +76,12 @@ ListBox::ListBox(const ImageList* images, int itemHeight, QWidget* parent) : QLi
 }
 
 QListWidgetItem* ListBox::addEntry(const QString& text, const QString& detail, int imageIndex, bool handCursor) {
-    auto* item = new QListWidgetItem(text, this);
+    // Filled before it joins the box: each change of an item in the box lays out every item anew.
+    auto* item = new QListWidgetItem(text);
     item->setData(DetailRole, detail);
     item->setData(ImageIndexRole, imageIndex);
     item->setData(HandCursorRole, handCursor);
+    addItem(item);
     return item;
 }
 

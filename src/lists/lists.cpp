@@ -62,8 +62,10 @@ void Tmainform::loadListen(const QString& aFilename) {
             Dir.clear();
             return;
         }
+        // A file that cannot be read at all leaves the list shown as it was.
+        const QStringList lines = platform::readLines(aFilename);
         ListBox->clear();
-        listFile::readEntries(platform::readLines(aFilename), [this](const FolderEntry& entry) {
+        listFile::readEntries(lines, [this](const FolderEntry& entry) {
             ListBox->addEntry(entry.name, entry.folder, entry.icon, false);
         });
         ListeEdit->setText(listFile::nameOf(aFilename));

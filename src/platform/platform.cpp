@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <climits>
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -45,6 +49,75 @@ std::optional<QString> systemLogonName() {
 }
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+// Why a file could not be read or written, as the user is told it.
+QString reasonOf(int error) {
+    switch (error) {
+    case ENOSPC: return QStringLiteral("der er ikke plads nok på disken");
+    case EDQUOT: return QStringLiteral("din plads på disken er brugt op");
+    case EROFS: return QStringLiteral("disken er skrivebeskyttet");
+    case EACCES:
+    case EPERM: return QStringLiteral("adgang nægtet");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("filen eller mappen findes ikke");
+    case EISDIR: return QStringLiteral("der er en mappe med det navn");
+    case ENAMETOOLONG: return QStringLiteral("navnet er for langt");
+    case EIO: return QStringLiteral("disken melder en fejl");
+    default: return qt_error_string(error);
+    }
+}
+
+// The file by its name alone: the line it is told in has to fit the narrow information box.
+QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// what: "læses" or "gemmes".
+[[noreturn]] void failFile(const QString& path, const char* what, int error) {
+    throw Failure(QStringLiteral("Filen %1 kan ikke %2: %3.")
+                      .arg(shownName(path), QString::fromUtf8(what), reasonOf(error))
+                      .toStdString());
+}
+
+// A file descriptor that closes itself.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+const QString temporaryPrefix = QStringLiteral(".kolibra-");
+const QString temporarySuffix = QStringLiteral(".tmp");
+
+QString temporaryName() {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = temporaryPrefix;
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return name + temporarySuffix;
+}
+
+// The file a path names once links are followed, even when that file does not exist yet: a link is
+// written through, never replaced.
+QString linkTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink() && depth < 40; ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// Writes all of the bytes, or says why not.
+int writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += n;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -98,10 +171,7 @@ void copyFileNoOverwrite(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Filen %1 kan ikke læses.").arg(from));
-    const QByteArray bytes = source.readAll();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        fail(QStringLiteral("Filen %1 kan ikke skrives.").arg(to));
+    writeFile(to, source.readAll());
 }
 
 QStringList naturalOrder(const QStringList& names) {
@@ -146,14 +216,16 @@ QStringList listFiles(const QString& folder) {
         if (isFolder)
             continue;
         const QString name = QFile::decodeName(raw);
-        if (QFile::encodeName(name) != QByteArray(raw))
+        if (QFile::encodeName(name) != QByteArray(raw) || isTemporaryName(name))
             continue;
         names.append(name);
     }
     return naturalOrder(names);
 }
 
-QString decodeText(const QByteArray& bytes) {
+namespace {
+
+QString decodeBytes(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE")) {
@@ -171,6 +243,25 @@ QString decodeText(const QByteArray& bytes) {
     // Files written by the Windows version are in its ANSI code page.
     auto ansi = QStringDecoder("windows-1252");
     return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
+}
+
+}  // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    QString text = decodeBytes(bytes);
+    // Only what can be written again is read, so a file saved reads back as it was read: a surrogate
+    // without its partner (broken UTF-16) has no UTF-8, and a leading U+FEFF would be written as a
+    // byte-order mark.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar::ByteOrderMark)
+        ++marks;
+    return text.mid(marks);
 }
 
 QStringList splitLines(const QString& text) {
@@ -199,18 +290,95 @@ QByteArray encodeLines(const QStringList& lines) {
 }
 
 QStringList readLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Filen %1 kan ikke læses.").arg(path));
-    return splitLines(decodeText(file.readAll()));
+    const Descriptor file{open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)};
+    struct stat st {};
+    if (file.fd < 0 || fstat(file.fd, &st) != 0)
+        failFile(path, "læses", errno);
+    auto tooLarge = [&path](qint64 size) {
+        constexpr qint64 mb = 1024 * 1024;
+        throw Failure(QStringLiteral("Filen %1 er for stor til at blive læst (%2 MB; højst %3 MB).")
+                          .arg(shownName(path))
+                          .arg((size + mb - 1) / mb)
+                          .arg(maxTextFileBytes / mb)
+                          .toStdString());
+    };
+    if (st.st_size > maxTextFileBytes)
+        tooLarge(st.st_size);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    // Read in pieces, so a file that grows meanwhile is refused too.
+    char piece[65536];
+    for (;;) {
+        const ssize_t n = read(file.fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failFile(path, "læses", errno);
+        if (n == 0)
+            break;
+        bytes.append(piece, n);
+        if (bytes.size() > maxTextFileBytes)
+            tooLarge(bytes.size());
+    }
+    return splitLines(decodeText(bytes));
 }
 
 void writeLines(const QString& path, const QStringList& lines) { writeFile(path, encodeLines(lines)); }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("Filen %1 kan ikke skrives.").arg(path));
+    const QString target = linkTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    const QString folder = folderOf(target).isEmpty() ? QStringLiteral(".") : folderOf(target);
+    struct stat old {};
+    const bool existed = stat(targetName.constData(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        failFile(path, "gemmes", EISDIR);
+    // A file the user made read-only stays as it is.
+    if (existed && access(targetName.constData(), W_OK) != 0)
+        failFile(path, "gemmes", errno);
+
+    QByteArray temporary;
+    Descriptor file{-1};
+    while (file.fd < 0) {
+        temporary = QFile::encodeName(folder + sep + temporaryName());
+        file.fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST)
+            failFile(path, "gemmes", errno);
+    }
+    // Whatever fails from here on, the old file stays and the temporary one goes.
+    auto failWith = [&](int error) {
+        unlink(temporary.constData());
+        failFile(path, "gemmes", error);
+    };
+    if (existed)
+        fchmod(file.fd, old.st_mode & 07777);  // as the file was; not worth failing over
+    if (const int error = writeAll(file.fd, bytes))
+        failWith(error);
+    // A full disk or a quota may only show when the data goes to the disk.
+    if (fsync(file.fd) != 0)
+        failWith(errno);
+    if (close(std::exchange(file.fd, -1)) != 0)
+        failWith(errno);
+    if (rename(temporary.constData(), targetName.constData()) != 0)
+        failWith(errno);
+    // The new name reaches the disk with its folder; a file system that cannot sync folders says EINVAL.
+    const Descriptor dir{open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0 || (fsync(dir.fd) != 0 && errno != EINVAL))
+        failFile(path, "gemmes", errno);
+}
+
+bool isTemporaryName(const QString& name) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(temporaryPrefix) + "[A-Za-z0-9]{6}" + QRegularExpression::escape(temporarySuffix)));
+    return pattern.match(name).hasMatch();
+}
+
+void removeTemporaryFiles(const QString& folder) {
+    const QDir dir(folder);
+    // One that cannot be removed stays out of sight all the same.
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isTemporaryName(name))
+            QFile::remove(dir.filePath(name));
 }
 
 }  // namespace platform

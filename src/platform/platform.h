@@ -7,8 +7,16 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace platform {
+
+// A failure whose text tells the user in one line what went wrong with which file; the standard
+// failure report shows it under its own two lines.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The separator composed into paths ("\" on Windows).
 inline const QString sep = QStringLiteral("/");
@@ -41,21 +49,33 @@ void createFolder(const QString& path);
 // Copies a file; throws when the target exists already (it is never overwritten) or the copy fails.
 void copyFileNoOverwrite(const QString& from, const QString& to);
 
-// The names of every entry of a folder but its sub-folders (links followed, hidden files
-// included), in natural name order. Names whose bytes are not valid UTF-8 are left out, since they
-// could not be opened again by the name shown. Throws when the folder cannot be read.
+// The names of every entry of a folder but its sub-folders and our temporary files (links followed,
+// hidden files included), in natural name order. Names whose bytes are not valid UTF-8 are left out,
+// since they could not be opened again by the name shown. Throws when the folder cannot be read.
 QStringList listFiles(const QString& folder);
 // Names in the order a file manager shows them: case-insensitive, numbers by value.
 QStringList naturalOrder(const QStringList& names);
 
 // Text files: one value a line.
-QString decodeText(const QByteArray& bytes);       // UTF-8/UTF-16 byte-order marks, else UTF-8, else Windows-1252
+// UTF-8/UTF-16 byte-order marks, else UTF-8, else Windows-1252. A surrogate without its partner
+// reads as U+FFFD, and U+FEFF at the start is left out: what is read can be written back the same.
+QString decodeText(const QByteArray& bytes);
 QStringList splitLines(const QString& text);       // CR LF, CR or LF
 QByteArray encodeLines(const QStringList& lines);  // CR LF after every line, no byte-order mark
-QStringList readLines(const QString& path);        // throws when the file cannot be read
-// Replaces the file atomically: a failed write leaves the old content whole. Throws on failure.
+// The longest text file read. A list of 100,000 entries with everyday names and paths takes about
+// 15 MB, so this leaves room for long paths, while refusing a file of any size costs nothing.
+inline constexpr qint64 maxTextFileBytes = 32 * 1024 * 1024;
+// Throws a Failure when the file cannot be read or is longer than maxTextFileBytes.
+QStringList readLines(const QString& path);
+// Replaces the file (the file a link names): the bytes go to a temporary file of ours beside it,
+// reach the disk, and only then take the file's place. Throws a Failure, and leaves the old content
+// whole, when any step fails: a full disk, a quota, a read-only or missing folder.
 void writeLines(const QString& path, const QStringList& lines);
 void writeFile(const QString& path, const QByteArray& bytes);
+// Whether a name is one of our temporary files; no listing of ours shows them.
+bool isTemporaryName(const QString& name);
+// Removes the temporary files of ours that a program stopped while writing left in the folder.
+void removeTemporaryFiles(const QString& folder);
 
 // Moves a file to the desktop's trash (freedesktop.org), where the user can take it back. True only
 // when it is in a trash folder and gone from its place; a file the trash refuses stays where it

@@ -69,6 +69,9 @@ void TBoxForm::insertTekst(const QString& tekst) {
 void TBoxForm::FormShow() {
     // The rule is for the window with its frame.
     framework::setFixedOuterHeight(this, boxHeight(lineCount(), heightBase_));
+    // Read from the first line: lines wrapped beyond the height are scrolled to, not the first ones.
+    // The box shows where its cursor is, which the appended lines pushed to the end.
+    Memo->moveCursor(QTextCursor::Start);
 }
 
 void TBoxForm::FormClose() {

@@ -30,8 +30,8 @@ void TinfForm::showLines(const QStringList& lines) {
         showModal();
 }
 
-void TinfForm::standardFailureReport() {
-    showLines({QStringLiteral("Vi beklager!"), QStringLiteral("Der opstod en ukendt fejl.")});
+void TinfForm::standardFailureReport(const QStringList& more) {
+    showLines(QStringList{QStringLiteral("Vi beklager!"), QStringLiteral("Der opstod en ukendt fejl.")} + more);
 }
 
 void showInformation(const QStringList& lines) {

@@ -11,8 +11,8 @@ public:
     // The lines, top line first, shown modally. While the box is open already the lines join it:
     // a second modal show of the open box would fail and empty it.
     void showLines(const QStringList& lines);
-    // "Vi beklager!" and "Der opstod en ukendt fejl.", shown modally.
-    void standardFailureReport();
+    // "Vi beklager!" and "Der opstod en ukendt fejl.", then the lines more, shown modally.
+    void standardFailureReport(const QStringList& more = {});
 };
 
 extern TinfForm* infForm;

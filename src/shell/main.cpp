@@ -351,6 +351,9 @@ void Tmainform::createMapper() {
         layOut(DirMappe, Brugermappe + platform::sep + "Dirmappe");
         layOut(optMappe, Brugermappe + platform::sep + "Opmappe");
         optFilnavn = optMappe + platform::sep + "Egenskaber.txt";
+        // What a run stopped while writing left behind.
+        for (const QString& folder : {DirMappe, optMappe})
+            platform::removeTemporaryFiles(folder);
     });
 }
 

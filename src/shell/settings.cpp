@@ -96,7 +96,8 @@ QList<QRect> screenAreas() {
 void take(QString& value, const QString& line) { value = line; }
 void take(bool& value, const QString& line) { value = framework::strToInt(line) != 0; }
 void take(int& value, const QString& line) { value = framework::strToInt(line); }
-void take(quint32& value, const QString& line) { value = quint32(framework::strToInt(line)); }
+// Read as the timer holds it, so that it is written back in a form that reads again.
+void take(quint32& value, const QString& line) { value = quint32(timerInterval(quint32(framework::strToInt(line)))); }
 
 QString lineOf(const QString& value) { return value; }
 QString lineOf(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }

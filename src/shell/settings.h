@@ -29,7 +29,8 @@ Values builtIn(const QString& root);
 
 // Takes the lines in order into values, each line replacing its value, and stops at the first line
 // that is missing or holds no number where one belongs. Returns how many lines were taken.
-// Numbers are 32-bit signed; a switch is on when it is not 0; the interval's 32 bits are unsigned.
+// Numbers are 32-bit signed; a switch is on when it is not 0; the interval's 32 bits are unsigned,
+// and more than the timer holds (timerInterval) is read as its longest.
 int fromLines(const QStringList& lines, Values& values);
 QStringList toLines(const Values& values);
 

@@ -42,7 +42,7 @@ void createWindows(const std::function<void(QWidget*)>& created) {
     create(spmForm, created);
     create(infForm, created);
     // Failures met before the information box existed are shown now, once the program runs.
-    framework::setStandardFailureReport([] { infForm->standardFailureReport(); });
+    framework::setStandardFailureReport([](const QStringList& more) { infForm->standardFailureReport(more); });
     create(sizeform, created);
     create(roterform, created);
 }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <sys/mount.h>
+
 namespace fixture {
 
 Root::Root() {
@@ -44,6 +46,29 @@ OwnTrash::~OwnTrash() {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldData_);
+}
+
+SmallDisk::SmallDisk(const QString& folder) : folder_(folder) {
+    mounted_ = mount("kolibra-test", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=256k") == 0;
+    if (!mounted_)
+        why_ = QStringLiteral("a small file system cannot be mounted here (%1); it needs root").arg(qt_error_string());
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_)
+        umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill() {
+    QFile filler(folder_ + "/fyld");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+void SmallDisk::makeReadOnly() {
+    QVERIFY(mount(nullptr, QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

@@ -51,6 +51,23 @@ private:
     QByteArray oldHome_, oldData_;
 };
 
+// A small file system of its own (tmpfs) over a folder while it lives: what a full or read-only disk
+// does to the program. Mounting needs root; without it mounted() is false and why() says so.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder);
+    ~SmallDisk();
+    bool mounted() const { return mounted_; }
+    QString why() const { return why_; }
+    void fill();  // a file that takes the room left
+    void makeReadOnly();
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+    QString why_;
+};
+
 void writeFile(const QString& path, const QByteArray& bytes);  // makes missing folders
 QByteArray readFile(const QString& path);
 // A picture of one colour, in the format its name ends in.
