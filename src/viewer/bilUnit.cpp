@@ -98,6 +98,7 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     buildPopupMenu();
     connectNavigation();
     connectDisplay();
+    connectEditing();
     resize(954, 505);
 }
 
@@ -384,6 +385,10 @@ void Tbilform::LoadBillede(int BilledeNo) {
 
 const QImage& Tbilform::fullPicture() const { return Image->bitmap(); }
 
+void Tbilform::showEdited(QImage picture) { Image->setBitmap(std::move(picture)); }
+
+float Tbilform::displayScale() const { return Image->bitmapScale(); }
+
 void Tbilform::showFolder(const QString& folder) {
     Dir = folder;
     if (platform::folderExists(Dir)) {
@@ -452,6 +457,8 @@ void viewer::showPicture(int number) {
 void viewer::showSlideshowState() { bilform->diaLabel->setVisible(mainState->Timer->isActive()); }
 
 void viewer::toggleFullScreen() { bilform->setWindowState(bilform->windowState() ^ Qt::WindowFullScreen); }
+
+QString viewer::shownPicture() { return bilform->theFilename; }
 
 void viewer::releaseFileList() { bilform->FilListe.clear(); }
 

@@ -2,6 +2,7 @@
 // The picture viewer window: the pictures of one folder, or of every folder of a list, one at a time.
 
 #include "framework/action.h"
+#include "framework/modal.h"
 
 #include <QImage>
 #include <QRgb>
@@ -69,6 +70,7 @@ public:
     QList<QAction*> bgMenuItems;  // the 21 colours, MenuItem8 to MenuItem28
 
     framework::ImageList ActionImageList;
+    framework::SaveDialog SaveDia{this};
 
     framework::Action* aHovedboks;
     framework::Action* aFullscreen;
@@ -100,6 +102,7 @@ public:
     QStringList FilListe;
     QString Dir;
     int antalBilleder = 0;
+    int ErrorNumber = 0;  // what starting the outside editor gave
 
     void FormCreate();
     void FormShow();
@@ -112,6 +115,10 @@ public:
 
     // The shown picture at its full resolution, for editing and saving: never a screen-sized copy.
     const QImage& fullPicture() const;
+    // An edited picture into the view, at the present scale: the way back to the screen for editing.
+    void showEdited(QImage picture);
+    // The scale the picture is shown at, zoom included.
+    float displayScale() const;
 
     // Records the chosen background colour and returns it.
     QRgb setBgFarve(quint8 No);
@@ -148,6 +155,26 @@ public:
     void SpeedButton17Click();
     void infoButtonClick();
 
+    // Editing and saving (src/editing/)
+    void aDrejMedUretExecute();
+    void aDrejModUretExecute();
+    void aSpejlvendLExecute();
+    void aSpejlvendVExecute();
+    void aRoterBilledeExecute();
+    // Turns the picture by the angle typed; true when it was turned.
+    bool roterBilledVinkel(const QString& aVinkel);
+    void aReguSizeExecute();
+    // Scales the picture to exactly nw x nh pixels and shows the display scale.
+    void resizePicture(int nw, int nh);
+    void aGemExecute();
+    void aGemSomExecute();
+    void aReloadExecute();
+    void aRedigerBilledeExecute();
+    // Tells why the outside editor did not start.
+    void ErrorInfo(int Nr);
+    void aGemUpdate();
+    void aRedigerBilledeUpdate();
+
     void setVisible(bool visible) override;
 
 Q_SIGNALS:
@@ -163,6 +190,7 @@ private:
     void buildPopupMenu();
     void connectNavigation();
     void connectDisplay();
+    void connectEditing();  // defined in src/editing/
     // The image of aBaggrund: painted, or the swatch of the chosen colour.
     void showBaggrundImage();
     void scan(const QString& Bib, bool fresh);

@@ -1,5 +1,8 @@
 #include "support/fixture.h"
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include "platform/platform.h"
 #include "shell/start.h"
 
@@ -27,6 +30,16 @@ Root::~Root() {
 void Root::start(const std::function<void(QWidget*)>& created) {
     createWindows(created);
     started_ = true;
+}
+
+AsOrdinaryUser::AsOrdinaryUser() {
+    setfsgid(65534);
+    setfsuid(65534);
+}
+
+AsOrdinaryUser::~AsOrdinaryUser() {
+    setfsuid(geteuid());
+    setfsgid(getegid());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
