@@ -686,23 +686,23 @@ private Q_SLOTS:
 
     void redigerReportsWhyTheEditorDidNotStart_data() {
         QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("reason");  // empty: no box
-        QTest::newRow("started") << 42 << QString();
-        QTest::newRow("33") << 33 << QString();
+        QTest::addColumn<QStringList>("reason");  // empty: no box
+        QTest::newRow("started") << 42 << QStringList();
+        QTest::newRow("33") << 33 << QStringList();
         QTest::newRow("no application") << 31
-                                        << "Der er ikke associeret noget program til givne filefternavn.\r"
-                                           "Der er muligvist valgt: For redigering.\r"
-                                           "Der skal muligvist vælges: For kørsel.";
-        QTest::newRow("file missing") << 2 << "Den specificerede fil blev ikke fundet.";
-        QTest::newRow("32") << 32 << "Det specificerede \"dynamic-link library (DLL)\" blev ikke fundet.";
-        QTest::newRow("4") << 4 << "Meningsløs operation eller ukendt fejl.";
-        QTest::newRow("12") << 12 << "Meningsløs operation eller ukendt fejl.";
-        QTest::newRow("0") << 0 << "Operationssystemet er løbet tør for hukommelse eller resourcer.";
-        QTest::newRow("27, no full stop") << 27 << "Filnavnsassociatonen er ukomplet eller invalid";
+                                        << QStringList{"Der er ikke associeret noget program til givne filefternavn.",
+                                                       "Der er muligvist valgt: For redigering.",
+                                                       "Der skal muligvist vælges: For kørsel."};
+        QTest::newRow("file missing") << 2 << QStringList{"Den specificerede fil blev ikke fundet."};
+        QTest::newRow("32") << 32 << QStringList{"Det specificerede \"dynamic-link library (DLL)\" blev ikke fundet."};
+        QTest::newRow("4") << 4 << QStringList{"Meningsløs operation eller ukendt fejl."};
+        QTest::newRow("12") << 12 << QStringList{"Meningsløs operation eller ukendt fejl."};
+        QTest::newRow("0") << 0 << QStringList{"Operationssystemet er løbet tør for hukommelse eller resourcer."};
+        QTest::newRow("27, no full stop") << 27 << QStringList{"Filnavnsassociatonen er ukomplet eller invalid"};
     }
     void redigerReportsWhyTheEditorDidNotStart() {
         QFETCH(int, result);
-        QFETCH(QString, reason);
+        QFETCH(QStringList, reason);
         const QString path = showing("a.png", {64, 48});
         QStringList launched;
         platform::setLauncher([&](const QString& verb, const QString& file) {
@@ -717,7 +717,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown()[0].lines, QStringList({"Fejlinformation:\r" + reason}));
+        QCOMPARE(shown()[0].lines, QStringList{"Fejlinformation:"} + reason);
+        QCOMPARE(shown()[0].height, 17 * (1 + reason.size()) + 100);
     }
 
     void redigerNeedsAnExistingFile() {

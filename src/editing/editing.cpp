@@ -211,7 +211,10 @@ void Tbilform::aRedigerBilledeExecute() {
         ErrorInfo(ErrorNumber);
 }
 
-void Tbilform::ErrorInfo(int Nr) { showInformation({QStringLiteral("Fejlinformation:\r") + errorInfoText(Nr)}); }
+void Tbilform::ErrorInfo(int Nr) {
+    // One line with carriage returns in it: the box shows, and is as high as, each part as a line.
+    showInformation((QStringLiteral("Fejlinformation:\r") + errorInfoText(Nr)).split('\r'));
+}
 
 void Tbilform::aGemUpdate() { aGem->setEnabled(imageForandret && !mainState->timerOn); }
 

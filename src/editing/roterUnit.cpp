@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using framework::named;
 namespace viewerImage = artwork::viewerImage;
@@ -91,8 +92,9 @@ Troterform::Troterform() {
     all->addStretch();
     all->addWidget(Panel2);
 
-    resize(420, 140);
-    setMinimumWidth(420);
+    // 420 wide, or as wide as the rule's text where the font needs more.
+    setMinimumWidth(std::max(420, minimumSizeHint().width()));
+    resize(minimumWidth(), 140);
     framework::setFixedOuterHeight(this, 170);
 
     framework::onSignal(infoButton, &QPushButton::clicked, this, [this] { infoButtonClick(); });

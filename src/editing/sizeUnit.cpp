@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using framework::named;
 namespace sizeImage = artwork::sizeImage;
@@ -25,10 +26,8 @@ Tsizeform* sizeform = nullptr;
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int width = 0) {
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
     auto* l = named(new QLabel(text, parent), name);
-    if (width > 0)
-        l->setFixedWidth(width);
     parent->layout()->addWidget(l);
     return l;
 }
@@ -55,10 +54,10 @@ Tsizeform::Tsizeform() : ImageListen(artwork::sizeDialogImages()) {
         panel->layout()->addWidget(b);
         return b;
     };
-    const int first = 109, wide = 72;
+    const int wide = 72;
 
     Panel1 = controlRow(this, "Panel1");
-    Label1 = label(Panel1, "Label1", QStringLiteral("Oprindelig størrelse"), first);
+    Label1 = label(Panel1, "Label1", QStringLiteral("Oprindelig størrelse"));
     wEdit = numberField(Panel1, "wEdit");
     wEdit->setReadOnly(true);
     Label2 = label(Panel1, "Label2", QStringLiteral("X"));
@@ -68,19 +67,19 @@ Tsizeform::Tsizeform() : ImageListen(artwork::sizeDialogImages()) {
     whButton = button(Panel1, "whButton", QStringLiteral("Gendan"), sizeImage::restore, wide);
 
     Panel2 = controlRow(this, "Panel2");
-    Label4 = label(Panel2, "Label4", QStringLiteral("Ny bredde"), first);
+    Label4 = label(Panel2, "Label4", QStringLiteral("Ny bredde"));
     nwEdit = numberField(Panel2, "nwEdit");
     Label6 = label(Panel2, "Label6", QStringLiteral("pixel"));
     nwButton = button(Panel2, "nwButton", QStringLiteral("Beregn"), sizeImage::calculate, wide);
 
     Panel4 = controlRow(this, "Panel4");
-    Label8 = label(Panel4, "Label8", QStringLiteral("Ny højde"), first);
+    Label8 = label(Panel4, "Label8", QStringLiteral("Ny højde"));
     nhEdit = numberField(Panel4, "nhEdit");
     Label10 = label(Panel4, "Label10", QStringLiteral("pixel"));
     nhButton = button(Panel4, "nhButton", QStringLiteral("Beregn"), sizeImage::calculate, wide);
 
     Panel3 = controlRow(this, "Panel3");
-    Label7 = label(Panel3, "Label7", QStringLiteral("Angivet i procent"), first);
+    Label7 = label(Panel3, "Label7", QStringLiteral("Angivet i procent"));
     procentEdit = numberField(Panel3, "procentEdit");
     pButton = button(Panel3, "pButton", QStringLiteral("Udfør"), sizeImage::resize, wide);
     hentButton = button(Panel3, "hentButton", QStringLiteral("Hent nuværende"), sizeImage::fromScreen, 0);
@@ -101,7 +100,12 @@ Tsizeform::Tsizeform() : ImageListen(artwork::sizeDialogImages()) {
         all->addWidget(panel);
     all->addStretch();
     all->addWidget(gemPanel);
-    setFixedSize(401, 169);
+    // The first column as wide as its longest label where the font needs more than 109 pixels.
+    const int first = std::max({109, Label1->sizeHint().width(), Label4->sizeHint().width(), Label8->sizeHint().width(),
+                                Label7->sizeHint().width()});
+    for (QLabel* l : {Label1, Label4, Label8, Label7})
+        l->setFixedWidth(first);
+    setFixedSize(sizeHint().expandedTo({401, 169}));
 
     // The two closing buttons only end the dialog with their results.
     connect(okButton, &QToolButton::clicked, this, [this] { done(framework::mrOk); });
