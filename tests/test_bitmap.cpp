@@ -3,6 +3,7 @@
 #include "framework/bitmap.h"
 #include "framework/placement.h"
 #include "support/fixture.h"
+#include "support/photos.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,24 +12,10 @@
 #include <QStringEncoder>
 #include <cmath>
 
+using photos::markAt;
+using photos::marked;
+
 namespace {
-
-// A picture of one colour with its top-left pixel marked, so that a turn or mirror shows where that
-// corner went.
-QImage marked(QSize size) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    picture.setPixel(0, 0, qRgb(255, 0, 0));
-    return picture;
-}
-
-QPoint markAt(const QImage& picture) {
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) == qRgb(255, 0, 0))
-                return {x, y};
-    return {-1, -1};
-}
 
 QByteArray jpegAt(int quality) {
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -58,15 +45,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("mark");
-        QTest::newRow("clockwise") << "90" << QSize(480, 640) << QPoint(479, 0);
-        QTest::newRow("anticlockwise") << "-90" << QSize(480, 640) << QPoint(0, 639);
-        QTest::newRow("half a turn") << "180" << QSize(640, 480) << QPoint(639, 479);
-        QTest::newRow("three quarters") << "270" << QSize(480, 640) << QPoint(0, 639);
+        // The mark's top-left corner: 8 pixels in from the edges it moves to.
+        QTest::newRow("clockwise") << "90" << QSize(480, 640) << QPoint(472, 0);
+        QTest::newRow("anticlockwise") << "-90" << QSize(480, 640) << QPoint(0, 632);
+        QTest::newRow("half a turn") << "180" << QSize(640, 480) << QPoint(632, 472);
+        QTest::newRow("three quarters") << "270" << QSize(480, 640) << QPoint(0, 632);
         QTest::newRow("a full turn") << "360" << QSize(640, 480) << QPoint(0, 0);
         QTest::newRow("a full turn back") << "-360" << QSize(640, 480) << QPoint(0, 0);
         QTest::newRow("no turn") << "0" << QSize(640, 480) << QPoint(0, 0);
-        QTest::newRow("top to bottom") << "lodret" << QSize(640, 480) << QPoint(0, 479);
-        QTest::newRow("left to right") << "vandret" << QSize(640, 480) << QPoint(639, 0);
+        QTest::newRow("top to bottom") << "lodret" << QSize(640, 480) << QPoint(0, 472);
+        QTest::newRow("left to right") << "vandret" << QSize(640, 480) << QPoint(632, 0);
     }
     void quarterTurnsAndMirrorsMoveTheMarkedCorner() {
         QFETCH(QString, change);

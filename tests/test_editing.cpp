@@ -7,12 +7,14 @@
 #include "framework/action.h"
 #include "framework/bitmap.h"
 #include "framework/imageview.h"
+#include "framework/photo.h"
 #include "framework/placement.h"
 #include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "shell/main.h"
 #include "support/fixture.h"
+#include "support/photos.h"
 #include "viewer/bilUnit.h"
 
 #include <QApplication>
@@ -42,18 +44,10 @@ const QStringList percentRule = {"Procent skal angives som et heltal eventuelt m
 
 void idle() { framework::Action::updateAll(); }
 
-const QRgb markColour = qRgb(255, 0, 0);
-
-// A grey picture with its top-left pixel red, written in the format its name ends in.
+// A picture with a marked corner, written in the format its name ends in.
 void writeMarked(const QString& path, QSize size, int quality = -1) {
     QDir().mkpath(QFileInfo(path).path());
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    // A block, so that it survives JPEG.
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            picture.setPixel(x, y, markColour);
-    QVERIFY2(picture.save(path, nullptr, quality), qPrintable(path));
+    QVERIFY2(photos::marked(size).save(path, nullptr, quality), qPrintable(path));
 }
 
 // Where the marked corner is: the corner whose pixel is reddest.
@@ -114,11 +108,19 @@ class TestEditing : public QObject {
 
     QString pictures() const { return root->at("billeder"); }
 
-    // The viewer showing the first picture of a folder that holds the one picture.
+    // The viewer showing the first picture of a folder that holds the one picture, marked.
     QString showing(const QString& name, QSize size, int quality = -1) {
-        root->start();
         const QString path = pictures() + "/" + name;
         writeMarked(path, size, quality);
+        return showingFile(path);
+    }
+    QString showingBytes(const QString& name, const QByteArray& bytes) {
+        const QString path = pictures() + "/" + name;
+        fixture::writeFile(path, bytes);
+        return showingFile(path);
+    }
+    QString showingFile(const QString& path) {
+        root->start();
         bilform->LoadFilliste(pictures());
         mainform->theIndex = 0;
         bilform->LoadBillede(0);
@@ -752,6 +754,82 @@ private Q_SLOTS:
         if (result > 32)
             QTRY_COMPARE(fixture::readFile(desktop.edited()), QFile::encodeName(path));
         QVERIFY(!QFile::exists(desktop.dir.filePath("viewer-started")));
+    }
+
+    void fourQuarterTurnsSavedOneByOneGiveTheScanBack() {
+        const QString path = showingBytes("foto.jpg", photos::jpegWith(photos::marked({64, 48}), {}));
+        const QByteArray original = fixture::readFile(path);
+        for (int turn = 1; turn <= 4; ++turn) {
+            trigger("aDrejMedUret");
+            trigger("aGem");
+            QCOMPARE(photos::scanOf(fixture::readFile(path)) == photos::scanOf(original), turn == 4);
+            bilform->LoadBillede(0);
+        }
+        QCOMPARE(photos::markAt(shownPicture()), QPoint(0, 0));
+    }
+
+    void gemSomToAJpegNameMovesTheDataLosslessly() {
+        const QString path = showingBytes("foto.jpg", photos::jpegWith(photos::marked({64, 48}), {}));
+        trigger("aDrejModUret");
+        trigger("aSpejlvendL");
+        const QString target = root->at("ny.jpeg");
+        framework::modalTest::chooseFileNext(target);
+        trigger("aGemSom");
+        const auto expected = framework::losslesslyTurned(
+            fixture::readFile(path),
+            framework::Orientation::turn(-1).then(framework::Orientation::mirror(framework::Mirror::topToBottom)));
+        QCOMPARE(photos::scanOf(fixture::readFile(target)), photos::scanOf(*expected));
+    }
+
+    void aCameraPhotoKeepsItsTagsThroughEveryChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QSize>("saved");
+        QTest::newRow("a quarter turn") << "aDrejMedUret" << QSize(48, 64);
+        QTest::newRow("a mirror") << "aSpejlvendV" << QSize(64, 48);
+        QTest::newRow("3 degrees") << "3" << framework::turnedSize({64, 48}, 3);
+        QTest::newRow("half the size") << "50" << QSize(32, 24);
+    }
+    void aCameraPhotoKeepsItsTagsThroughEveryChange() {
+        QFETCH(QString, change);
+        QFETCH(QSize, saved);
+        const QString path =
+            showingBytes("foto.jpg", photos::jpegWith(photos::marked({64, 48}), photos::cameraTags({64, 48}), true));
+        if (change.startsWith('a')) {
+            trigger(qPrintable(change));
+        } else if (change == "3") {
+            turnBy(change);
+        } else {
+            framework::modalTest::answerNext(framework::mrOk);
+            framework::modalTest::actNext([this, change] { click("procent", change); });
+            trigger("aReguSize");
+        }
+        trigger("aGem");
+        QVERIFY(shown().size() <= 1);  // the resize dialog
+        const photos::Tags tags = photos::tagsOf(path);
+        QCOMPARE(tags.value("Exif.Photo.DateTimeOriginal"), "2023:07:14 12:30:00");
+        QCOMPARE(tags.value("Exif.Image.Make"), "Kamerafabrik");
+        QCOMPARE(tags.value("Exif.Image.Orientation"), "1");
+        QCOMPARE(tags.value("Exif.Photo.PixelXDimension"), QString::number(saved.width()));
+        QCOMPARE(tags.value("Exif.Photo.PixelYDimension"), QString::number(saved.height()));
+        QCOMPARE(tags.value("thumbnail"), "");
+        QCOMPARE(framework::loadPicture(path).size(), saved);
+    }
+
+    void aPhotoStoredOnItsSideIsSavedUpright() {
+        // Stored lying on its side; tag 6 says a clockwise quarter turn makes it upright.
+        const QImage upright = photos::marked({48, 64});
+        const QString path = showingBytes(
+            "foto.jpg", photos::jpegWith(framework::turned(upright, -90), {{"Exif.Image.Orientation", "6"}}));
+        QCOMPARE(shownPicture().size(), QSize(48, 64));
+        QCOMPARE(photos::markAt(shownPicture()), QPoint(0, 0));
+        trigger("aDrejModUret");
+        trigger("aGem");
+        QCOMPARE(photos::tagsOf(path).value("Exif.Image.Orientation"), "1");
+        QImageReader raw(path);
+        raw.setAutoTransform(false);
+        const QImage stored = raw.read();
+        QCOMPARE(stored.size(), QSize(64, 48));
+        QCOMPARE(photos::markAt(stored), QPoint(0, 40));
     }
 
     void thisProgramIsKnownByItsNameOrDesktopFile_data() {

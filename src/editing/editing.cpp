@@ -9,6 +9,7 @@
 #include "framework/bitmap.h"
 #include "framework/guard.h"
 #include "framework/numbers.h"
+#include "framework/photo.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
 #include "services/infUnit.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <cmath>
 
 bool guardEdit(const std::function<void()>& work) {
     bool done = false;
@@ -94,16 +96,24 @@ void Tbilform::connectEditing() {
         action->OnUpdate = offDuringSlideshow(action);
     }
     aGem->OnUpdate = [this] { aGemUpdate(); };
+    // A picture just read has not been changed at all.
+    connect(this, &Tbilform::pictureShown, this, [this] { turnsSinceLoad = framework::Orientation{}; });
     aRedigerBillede->OnUpdate = [this] { aRedigerBilledeUpdate(); };
 }
 
 namespace {
 
-// A quarter turn or a mirror of the picture: the change is shown and marked, or refused whole.
-void change(Tbilform& viewer, const std::function<QImage(const QImage&)>& work) {
+// A quarter turn or a mirror of the picture, as the step of orientation it makes: the change is
+// shown and marked, or refused whole.
+void change(Tbilform& viewer, framework::Orientation turns) {
     guardEdit([&] {
-        viewer.showEdited(work(viewer.fullPicture()));
+        const QImage& picture = viewer.fullPicture();
+        viewer.showEdited(turns.mirrored ? framework::mirrored(picture, turns.quarters ? framework::Mirror::topToBottom
+                                                                                       : framework::Mirror::leftToRight)
+                                         : framework::turned(picture, 90 * turns.quarters));
         viewer.imageForandret = true;
+        if (viewer.turnsSinceLoad)
+            viewer.turnsSinceLoad = viewer.turnsSinceLoad->then(turns);
     });
 }
 
@@ -111,21 +121,17 @@ void change(Tbilform& viewer, const std::function<QImage(const QImage&)>& work) 
 
 void Tbilform::aDrejMedUretExecute() {
     rotationsVinkel = 90;
-    change(*this, [this](const QImage& picture) { return framework::turned(picture, rotationsVinkel); });
+    change(*this, framework::Orientation::turn(1));
 }
 
 void Tbilform::aDrejModUretExecute() {
     rotationsVinkel = -90;
-    change(*this, [this](const QImage& picture) { return framework::turned(picture, rotationsVinkel); });
+    change(*this, framework::Orientation::turn(-1));
 }
 
-void Tbilform::aSpejlvendLExecute() {
-    change(*this, [](const QImage& picture) { return framework::mirrored(picture, framework::Mirror::topToBottom); });
-}
+void Tbilform::aSpejlvendLExecute() { change(*this, framework::Orientation::mirror(framework::Mirror::topToBottom)); }
 
-void Tbilform::aSpejlvendVExecute() {
-    change(*this, [](const QImage& picture) { return framework::mirrored(picture, framework::Mirror::leftToRight); });
-}
+void Tbilform::aSpejlvendVExecute() { change(*this, framework::Orientation::mirror(framework::Mirror::leftToRight)); }
 
 void Tbilform::aRoterBilledeExecute() {
     roterform->show();
@@ -156,6 +162,11 @@ bool Tbilform::roterBilledVinkel(const QString& aVinkel) {
         rotationsVinkel = float(vinkel);
         showEdited(framework::turned(fullPicture(), rotationsVinkel));
         imageForandret = true;
+        // Whole quarter turns can still be saved without loss.
+        if (turnsSinceLoad && std::fmod(vinkel, 90) == 0)
+            turnsSinceLoad = turnsSinceLoad->then(framework::Orientation::turn(int(vinkel / 90)));
+        else
+            turnsSinceLoad.reset();
         turned = true;
     });
     return turned;
@@ -174,14 +185,17 @@ void Tbilform::aReguSizeExecute() {
 
 void Tbilform::resizePicture(int nw, int nh) {
     showEdited(framework::scaledTo(fullPicture(), {nw, nh}));
+    turnsSinceLoad.reset();
     scaleLabel->setText(framework::floatToStr(displayScale()));
 }
 
 // No guard of its own: a failed write is reported with its own text, and the picture stays marked
 // as changed.
 void Tbilform::aGemExecute() {
-    framework::savePicture(fullPicture(), theFilename, framework::keptJpegQuality(theFilename));
+    framework::savePicture(fullPicture(), theFilename, {theFilename, turnsSinceLoad});
     imageForandret = false;
+    // The file now holds the picture as shown.
+    turnsSinceLoad = framework::Orientation{};
 }
 
 void Tbilform::aGemSomExecute() {
@@ -195,7 +209,7 @@ void Tbilform::aGemSomExecute() {
         if (!SaveDia.Execute())
             return;
         try {
-            framework::savePicture(fullPicture(), SaveDia.FileName, framework::keptJpegQuality(theFilename));
+            framework::savePicture(fullPicture(), SaveDia.FileName, {theFilename, turnsSinceLoad});
         } catch (const framework::CannotWriteFormat& format) {
             showInformation(format.lines());
         }

@@ -228,8 +228,7 @@ QByteArray encodePicture(const QImage& picture, const QString& path, int jpegQua
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, extensionOf(path).toLatin1());
-    const QString extension = extensionOf(path);
-    if (extension == "jpg" || extension == "jpeg")
+    if (isJpegName(path))
         writer.setQuality(jpegQuality);
     if (!writer.write(picture))
         throw std::runtime_error(
@@ -237,8 +236,9 @@ QByteArray encodePicture(const QImage& picture, const QString& path, int jpegQua
     return bytes;
 }
 
-void savePicture(const QImage& picture, const QString& path, int jpegQuality) {
-    platform::writeFile(path, encodePicture(picture, path, jpegQuality));
+bool isJpegName(const QString& path) {
+    const QString extension = extensionOf(path);
+    return extension == "jpg" || extension == "jpeg";
 }
 
 namespace {

@@ -74,8 +74,8 @@ bool canWrite(const QString& path);
 // The file's bytes: the picture encoded in the format of path's extension, a JPEG with quality
 // (1 to 100). Throws CannotWriteFormat, or std::runtime_error when the encoder fails.
 QByteArray encodePicture(const QImage& picture, const QString& path, int jpegQuality);
-// Encodes the picture and replaces the file atomically: a failure leaves the old file whole.
-void savePicture(const QImage& picture, const QString& path, int jpegQuality);
+// Whether the file name's extension names JPEG.
+bool isJpegName(const QString& path);
 
 // The quality (1 to 100) a JPEG was saved with, estimated from its luminance quantisation table as
 // the libjpeg scale that comes closest; nothing when the data is no JPEG or holds no table.

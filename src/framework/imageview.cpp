@@ -1,5 +1,7 @@
 #include "framework/imageview.h"
 
+#include "framework/photo.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -113,8 +115,9 @@ ImageView::ImageView(QWidget* parent) : QAbstractScrollArea(parent), grip_(new Q
 void ImageView::setBitmap(QImage picture) {
     bitmap_ = std::move(picture);
     // Down to the size the lowest scale shows the picture at.
-    levels_ = halvings(bitmap_, {std::max(1, int(std::lround(bitmap_.width() * minScale))),
-                                 std::max(1, int(std::lround(bitmap_.height() * minScale)))});
+    // Shown in the screen's colours; the picture itself keeps its own for editing and saving.
+    levels_ = halvings(forScreen(bitmap_), {std::max(1, int(std::lround(bitmap_.width() * minScale))),
+                                            std::max(1, int(std::lround(bitmap_.height() * minScale)))});
     centre_ = true;
     refresh();
 }

@@ -29,7 +29,8 @@ public:
     // A new picture keeps the current scale; an empty one clears the view. Its halvings are made
     // here, once, so that no change of scale ever shrinks the whole picture.
     void setBitmap(QImage picture);
-    // The picture and its halvings (see halvings); the level painted from at the current scale.
+    // The picture in the screen's colours and its halvings (see halvings); the level painted from at
+    // the current scale.
     const QList<QImage>& levels() const { return levels_; }
     int shownLevel() const { return levelFor(levels_, scaledSize()); }
     void clearBitmap() { setBitmap(QImage()); }

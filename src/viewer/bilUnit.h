@@ -3,6 +3,7 @@
 
 #include "framework/action.h"
 #include "framework/modal.h"
+#include "framework/photo.h"
 
 #include <QImage>
 #include <QRgb>
@@ -103,6 +104,9 @@ public:
     QString Dir;
     int antalBilleder = 0;
     int ErrorNumber = 0;  // what starting the outside editor gave
+    // The quarter turns and mirrors since the picture was read, while nothing else changed it: what
+    // saving a JPEG repeats on the file's own data, without loss.
+    std::optional<framework::Orientation> turnsSinceLoad;
 
     void FormCreate();
     void FormShow();
