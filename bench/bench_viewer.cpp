@@ -9,6 +9,8 @@
 //                                                              decode of the same file
 //   bench_viewer zoom <folder> [steps]                         a wheel notch and a scroll step on the folder's
 //                                                              first picture until the view has painted
+//   bench_viewer save <folder> [runs]                          "Gem" after a quarter turn of the folder's first
+//                                                              picture: lossless against encoded anew
 
 #include "framework/application.h"
 #include "framework/imageview.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -321,13 +324,43 @@ int benchZoom(const QString& folder, int steps) {
     return 0;
 }
 
+// "Gem" after a quarter turn of the folder's first JPEG, each run on a fresh copy: the compressed data
+// moved losslessly, against the same picture encoded anew.
+int benchSave(const QString& folder, int runs) {
+    Viewer viewer;
+    QTemporaryDir work;
+    const QString original = QDir(folder).entryInfoList({"*.jpg"}, QDir::Files, QDir::Name).value(0).filePath();
+    const QString copy = work.filePath("foto.jpg");
+    std::printf("%s, %lld bytes\n", qPrintable(original), qlonglong(QFileInfo(original).size()));
+    std::vector<double> lossless, encoded;
+    printLoad("before");
+    // The first round warms the caches and is not counted.
+    for (int run = 0; run <= runs; ++run)
+        for (const bool moved : {true, false}) {
+            QFile::remove(copy);
+            QFile::copy(original, copy);
+            bilform->LoadFilliste(work.path());
+            bilform->LoadBillede(0);
+            bilform->aDrejMedUretExecute();
+            if (!moved)
+                bilform->turnsSinceLoad.reset();
+            const double ms = millisecondsOf([] { bilform->aGemExecute(); });
+            if (run > 0)
+                (moved ? lossless : encoded).push_back(ms);
+        }
+    printSpread("Gem, moved losslessly", lossless, "ms");
+    printSpread("Gem, encoded anew", encoded, "ms");
+    printLoad("after");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     framework::Application app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_viewer make-scan|make-photos|scan|load|step|zoom <folder> [number]\n");
+        std::fprintf(stderr, "usage: bench_viewer make-scan|make-photos|scan|load|step|zoom|save <folder> [number]\n");
         return 2;
     }
     const QString mode = args[1], folder = args[2];
@@ -344,6 +377,8 @@ int main(int argc, char** argv) {
         return benchStep(folder, number(20));
     if (mode == "zoom")
         return benchZoom(folder, number(20));
+    if (mode == "save")
+        return benchSave(folder, number(5));
     std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
     return 2;
 }

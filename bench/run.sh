@@ -15,3 +15,5 @@ echo "step, 2 megapixels:"
 "$build/bench/bench_viewer" step "$target/photos-2mp" 40
 echo "zoom and scroll, 24 megapixels:"
 "$build/bench/bench_viewer" zoom "$target/photos" 20
+echo "save after a quarter turn, 24 megapixels:"
+"$build/bench/bench_viewer" save "$target/photos" 5
