@@ -96,9 +96,9 @@ void Tbilform::connectEditing() {
         action->OnUpdate = offDuringSlideshow(action);
     }
     aGem->OnUpdate = [this] { aGemUpdate(); };
+    aRedigerBillede->OnUpdate = [this] { aRedigerBilledeUpdate(); };
     // A picture just read has not been changed at all.
     connect(this, &Tbilform::pictureShown, this, [this] { turnsSinceLoad = framework::Orientation{}; });
-    aRedigerBillede->OnUpdate = [this] { aRedigerBilledeUpdate(); };
 }
 
 namespace {
