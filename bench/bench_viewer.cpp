@@ -16,6 +16,8 @@
 //   bench_viewer list <entries> [runs]                         loadListen of a list of that many entries until
 //                                                              the main window has painted it, against reading
 //                                                              and parsing the file
+//   bench_viewer save <folder> [runs]                          "Gem" after a quarter turn of the folder's first
+//                                                              picture: lossless against encoded anew
 
 #include "framework/application.h"
 #include "framework/imageview.h"
@@ -524,6 +526,38 @@ int benchList(int entries, int runs) {
     return rc;
 }
 
+// "Gem" after a quarter turn of the folder's first JPEG, each run on a fresh copy: the compressed data
+// moved losslessly, against the same picture encoded anew.
+int benchSave(const QString& folder, int runs) {
+    Viewer viewer;
+    // Each load has shown its picture before the turn.
+    framework::PictureLoader::setWaitForEachLoad(true);
+    QTemporaryDir work;
+    const QString original = QDir(folder).entryInfoList({"*.jpg"}, QDir::Files, QDir::Name).value(0).filePath();
+    const QString copy = work.filePath("foto.jpg");
+    std::printf("%s, %lld bytes\n", qPrintable(original), qlonglong(QFileInfo(original).size()));
+    std::vector<double> lossless, encoded;
+    printLoad("before");
+    // The first round warms the caches and is not counted.
+    for (int run = 0; run <= runs; ++run)
+        for (const bool moved : {true, false}) {
+            QFile::remove(copy);
+            QFile::copy(original, copy);
+            bilform->LoadFilliste(work.path());
+            bilform->LoadBillede(0);
+            bilform->aDrejMedUretExecute();
+            if (!moved)
+                bilform->turnsSinceLoad.reset();
+            const double ms = millisecondsOf([] { bilform->aGemExecute(); });
+            if (run > 0)
+                (moved ? lossless : encoded).push_back(ms);
+        }
+    printSpread("Gem, moved losslessly", lossless, "ms");
+    printSpread("Gem, encoded anew", encoded, "ms");
+    printLoad("after");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -531,8 +565,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr,
-                     "usage: bench_viewer make-scan|make-photos|scan|load|step|zoom <folder> [number]\n       "
-                     "bench_viewer list <entries> [runs]\n");
+                     "usage: bench_viewer make-scan|make-photos|scan|load|step|zoom|cold|hold|save <folder> [number]\n"
+                     "       bench_viewer big <file>\n       bench_viewer list <entries> [runs]\n");
         return 2;
     }
     const QString mode = args[1], folder = args[2];
@@ -557,6 +591,8 @@ int main(int argc, char** argv) {
         return benchBig(folder);
     if (mode == "list")
         return benchList(args[2].toInt(), number(5));
+    if (mode == "save")
+        return benchSave(folder, number(5));
     std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
     return 2;
 }

@@ -26,3 +26,5 @@ echo "a 100-megapixel photo opened:"
 "$build/bench/bench_viewer" big "$target/big/foto1.jpg"
 echo "a list of 100,000 entries:"
 "$build/bench/bench_viewer" list 100000 5
+echo "save after a quarter turn, 24 megapixels:"
+"$build/bench/bench_viewer" save "$target/photos" 5

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,18 +28,6 @@ namespace {
 
 const QStringList standardFailure = {"Vi beklager!", "Der opstod en ukendt fejl."};
 const QStringList folderNotFound = {"Der opstod en fejl!", "Mappen blev ikke fundet."};
-
-// Root reads every folder; permissions are checked as an ordinary user's.
-struct AsOrdinaryUser {
-    AsOrdinaryUser() {
-        setfsgid(65534);
-        setfsuid(65534);
-    }
-    ~AsOrdinaryUser() {
-        setfsuid(geteuid());
-        setfsgid(getegid());
-    }
-};
 
 QImage pixels(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
 
@@ -172,7 +159,7 @@ private Q_SLOTS:
         fixture::writeFile(folder("lukket/1.png"), "x");
         QFile::setPermissions(folder("lukket"), QFile::ExeOwner | QFile::ExeOther);
         {
-            AsOrdinaryUser user;
+            fixture::AsOrdinaryUser user;
             bilform->LoadFilliste(folder("lukket"));
         }
         QFile::setPermissions(folder("lukket"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

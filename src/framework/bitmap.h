@@ -1,10 +1,17 @@
 #pragma once
-// Pictures read from files.
+// Pictures read from files, changed and written back.
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+class QIODevice;
 
 #include <functional>
 
@@ -38,5 +45,71 @@ struct Picture {
 // by the decoder's own scaling, at no less than the shown size; anything else whole, as is the
 // picture without scaleFor. Never throws: a failure is told in failure.
 Picture decodePicture(const QString& path, const ScaleFor& scaleFor);
+// A change refused because the new picture would not fit the budget beside the one it is made from.
+// Thrown before anything is allocated; the picture it was to replace stays as it is.
+class PictureTooLarge : public std::runtime_error {
+public:
+    explicit PictureTooLarge(QSize size);
+    QSize size;
+    // What the user is told, top line first.
+    QStringList lines() const;
+};
+
+// Whether a new picture of this size (4 bytes a pixel) fits the budget beside sourceBytes, the
+// picture it is made from: the peak of every change.
+bool fitsBudget(QSize result, qint64 sourceBytes);
+// Throws PictureTooLarge unless the new picture fits.
+void checkBudget(QSize result, const QImage& source);
+
+// The smallest upright rectangle that encloses a picture of this size turned by degrees, each side
+// cut down to whole pixels.
+QSize turnedSize(QSize size, double degrees);
+// The picture turned about its centre by degrees, positive clockwise on screen. 0 changes nothing;
+// whole quarter turns are exact (pixels moved, none mixed). Any other angle gives the enclosing
+// rectangle of turnedSize, transparent where the turned picture does not cover it, drawn smoothly.
+QImage turned(const QImage& picture, double degrees);
+
+enum class Mirror {
+    topToBottom,  // the rows in reverse order
+    leftToRight,  // the columns in reverse order
+};
+QImage mirrored(const QImage& picture, Mirror way);
+
+// A smooth scaled copy of exactly size. Throws when a side is below 1.
+QImage scaledTo(const QImage& picture, QSize size);
+
+// Writing: the format is the one the file name's extension names.
+
+// A picture refused because no encoder writes the format its name asks for (GIF, for example).
+class CannotWriteFormat : public std::runtime_error {
+public:
+    explicit CannotWriteFormat(const QString& path);
+    QStringList lines() const { return lines_; }
+
+private:
+    explicit CannotWriteFormat(const QStringList& lines);
+    QStringList lines_;
+};
+
+// The extension of a file name, lower-cased, without the dot; empty when there is none.
+QString extensionOf(const QString& path);
+// Whether pictures can be written in the format the file name's extension names.
+bool canWrite(const QString& path);
+// The file's bytes: the picture encoded in the format of path's extension, a JPEG with quality
+// (1 to 100). Throws CannotWriteFormat, or std::runtime_error when the encoder fails.
+QByteArray encodePicture(const QImage& picture, const QString& path, int jpegQuality);
+// Whether the file name's extension names JPEG.
+bool isJpegName(const QString& path);
+
+// The quality (1 to 100) a JPEG was saved with, estimated from its luminance quantisation table as
+// the libjpeg scale that comes closest; nothing when the data is no JPEG or holds no table.
+std::optional<int> jpegQuality(QIODevice& jpeg);
+std::optional<int> jpegQuality(const QString& path);
+// Without an estimate, JPEGs are written at this quality: high enough that a save costs nothing
+// the eye sees (Qt's own default of 75 does).
+inline constexpr int defaultJpegQuality = 92;
+// The quality for writing a JPEG made from the file source: its own where it can be told, else
+// defaultJpegQuality.
+int keptJpegQuality(const QString& source);
 
 }  // namespace framework

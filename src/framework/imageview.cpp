@@ -1,5 +1,7 @@
 #include "framework/imageview.h"
 
+#include "framework/photo.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -114,8 +116,9 @@ QList<QImage> viewLevels(const QImage& image, QSize pictureSize) {
     if (image.isNull())
         return {};
     const double copy = image.width() / double(pictureSize.width());
-    return halvings(image, {std::max(1, int(std::lround(pictureSize.width() * minScale * copy))),
-                            std::max(1, int(std::lround(pictureSize.height() * minScale * copy)))});
+    // Shown in the screen's colours; the picture itself keeps its own for editing and saving.
+    return halvings(forScreen(image), {std::max(1, int(std::lround(pictureSize.width() * minScale * copy))),
+                                       std::max(1, int(std::lround(pictureSize.height() * minScale * copy)))});
 }
 
 void ImageView::setBitmap(QImage picture) {

@@ -35,7 +35,7 @@ public:
     const QImage& bitmap() const { return bitmap_; }
     // The size of the picture shown, whatever the size of the copy held.
     QSize pictureSize() const { return size_; }
-    bool holdsWholePicture() const { return bitmap_.size() == size_; }
+    bool holdsWholePicture() const { return bitmap_.isNull() || bitmap_.size() == size_; }
     // A new picture keeps the current scale; an empty one clears the view. Its halvings are made
     // here, once, so that no change of scale ever shrinks the whole picture.
     void setBitmap(QImage picture);
@@ -43,7 +43,8 @@ public:
     void setPicture(const Picture& picture);
     // The whole picture in place of the smaller copy shown: scale and scroll position stay.
     void setWholePicture(const Picture& picture);
-    // The picture and its halvings (see halvings); the level painted from at the current scale.
+    // The picture in the screen's colours and its halvings (see halvings); the level painted from at
+    // the current scale.
     const QList<QImage>& levels() const { return levels_; }
     int shownLevel() const { return levelFor(levels_, scaledSize()); }
     void clearBitmap() { setBitmap(QImage()); }

@@ -3,8 +3,10 @@
 // answer them in advance instead of hanging in a modal loop.
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace framework {
@@ -25,9 +27,15 @@ void answerNext(int result);
 QList<ShownBox>& shown();
 // Used by modal windows: true when the window was answered here and must not be shown.
 std::optional<int> intercept(const QString& caption, const QStringList& lines, int height);
+// The next modal window runs act before it closes, as a user working in it would (clicking its
+// buttons, typing into its fields); boxes act shows take the answers told after this window's own.
+void actNext(std::function<void()> act);
 // The next file dialog chooses this file; an empty path cancels it, as does a dialog not told.
 void chooseFileNext(const QString& path);
-std::optional<QString> interceptFile();
+// Used by file dialogs, with the full path the dialog proposes (empty for none); every proposal
+// is recorded in proposedFiles().
+std::optional<QString> interceptFile(const QString& proposed = QString());
+QStringList& proposedFiles();
 }  // namespace modalTest
 
 // The file-open dialog: any file, no title.
@@ -40,6 +48,36 @@ public:
 
 private:
     QWidget* parent_;
+};
+
+// The save-file dialog: any file, the platform's own title, resizable. Replacing an existing file
+// asks the standard question of the dialog first, unless it is the file named ownFile.
+class SaveDialog {
+public:
+    explicit SaveDialog(QWidget* parent) : parent_(parent) {}
+    // Added to a name typed without extension; without the dot.
+    QString DefaultExt;
+    QString InitialDir;
+    // The name proposed on showing; the full path of the chosen file after Execute.
+    QString FileName;
+    QString ownFile;
+    // True when the user chose a file.
+    bool Execute();
+
+private:
+    QWidget* parent_;
+};
+
+// The dialog behind SaveDialog: Qt's own, so that the question before replacing a file can spare
+// the one file that may be replaced without a question.
+class SaveFileDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    SaveFileDialog(QWidget* parent, const QString& ownFile);
+    void accept() override;
+
+private:
+    QString ownFile_;
 };
 
 // Whether a modal window is open now.

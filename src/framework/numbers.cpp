@@ -34,6 +34,24 @@ int strToInt(const QString& text) {
     return int(negative ? -value : value);
 }
 
+double strToFloat(const QString& text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        throw std::runtime_error(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+    return value;
+}
+
+int roundToEven(double value) {
+    // The default rounding mode of the floating-point unit rounds halfway cases to even.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        throw std::runtime_error(QStringLiteral("%1 is not a valid integer value").arg(value).toStdString());
+    return int(rounded);
+}
+
 QString floatToStr(double value) {
     if (std::isnan(value))
         return QStringLiteral("NAN");

@@ -176,6 +176,19 @@ void setOuterGeometry(QWidget* window, const QRect& outer) {
     new FrameFollower(window, "FramePlacer", place);
 }
 
+void setOuterPlace(QWidget* window, QPoint place) {
+    const auto placeAt = [window, place](const QMargins& frame) {
+        window->setGeometry(QRect(place + QPoint(frame.left(), frame.top()), window->size()));
+    };
+    stopFollowing(window, "FramePlacer");
+    if (window->isVisible()) {
+        placeAt(frameMargins(window));
+        return;
+    }
+    window->move(place);
+    new FrameFollower(window, "FramePlacer", placeAt);
+}
+
 void setFixedOuterHeight(QWidget* window, int outer) {
     const auto fix = [window, outer](const QMargins& frame) {
         window->setFixedHeight(outer - frame.top() - frame.bottom());

@@ -45,6 +45,9 @@ QRect outerGeometry(const QWidget* window);
 // Places a window by its outer frame. The window system frames a window only once it is shown, so
 // until then the place is kept for the frame it will get.
 void setOuterGeometry(QWidget* window, const QRect& outer);
+// Places a window by the top-left corner of its outer frame, keeping its size; a hidden window is
+// placed again once the window system has framed it, as by setOuterGeometry.
+void setOuterPlace(QWidget* window, QPoint place);
 // Where a hidden window will be once framed: its own frame if it had one, else that of a framed
 // window on screen. A window on screen is where it is.
 QRect expectedOuterGeometry(const QWidget* window);

@@ -89,7 +89,15 @@ bool isInTrash(const QString& pathInTrash);
 // result follows the Windows shell: above 32 on success, else 2 file missing, 3 folder missing,
 // 5 access denied, 31 no application registered.
 int shellOpen(const QString& folder);
-// Replaces the launcher (tests never start a real file manager); an empty function restores it.
+// The shell verb "edit" on a picture file: the desktop's application for the file's type (never
+// this program itself) starts with the file, never waited for. The result follows the Windows
+// shell: above 32 on success, else 2 file missing, 3 folder missing, 5 access denied, 8 out of
+// memory, 11 no program, 27 the application registered is broken, 31 no application registered.
+int shellEdit(const QString& file);
+// Whether a desktop application, by its desktop file's id and its executable, is this program.
+bool isThisProgram(const QString& appId, const QString& executable);
+// Replaces the launcher of shellOpen and shellEdit (tests never start a real file manager or
+// editor); it gets the verb ("open", "edit") and the path. An empty function restores it.
 void setLauncher(std::function<int(const QString& verb, const QString& path)> launcher);
 
 }  // namespace platform

@@ -159,6 +159,41 @@ QPixmap pencil() {
     });
 }
 
+// An anvil: where the numbers are hammered out.
+QPixmap anvil() {
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(40, 40, 40), 0.8));
+        g.setBrush(QColor(110, 110, 120));
+        QPainterPath top;
+        top.moveTo(1, 5);
+        top.lineTo(15, 5);
+        top.lineTo(15, 8);
+        top.lineTo(11, 9);
+        top.lineTo(5, 9);
+        top.quadTo(2, 8, 1, 5);
+        g.drawPath(top);
+        g.drawRect(QRectF(6, 9, 4, 3));
+        g.drawRect(QRectF(3.5, 12, 9, 2.5));
+    });
+}
+
+// Two pictures, one before the other.
+QPixmap pictures() {
+    return drawn(16, [&](QPainter& g) {
+        for (const QPointF& at : {QPointF(4.5, 1.5), QPointF(1.5, 4.5)}) {
+            g.setPen(QPen(QColor(90, 90, 90), 1));
+            g.setBrush(Qt::white);
+            g.drawRect(QRectF(at, QSizeF(10, 9)));
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(110, 170, 90));
+            g.drawPolygon(
+                QPolygonF({at + QPointF(1, 8), at + QPointF(4, 4), at + QPointF(6.5, 6.5), at + QPointF(9, 8)}));
+            g.setBrush(QColor(240, 190, 60));
+            g.drawEllipse(at + QPointF(7.5, 2.5), 1.3, 1.3);
+        }
+    });
+}
+
 // A standard picture with a small green plus at its lower right: "as something new".
 QPixmap withPlus(const QPixmap& base) {
     QPixmap p = base;
@@ -269,6 +304,23 @@ framework::ImageList helpImages() {
     framework::ImageList list({16, 16});
     list.add(standard(QStyle::SP_FileDialogInfoView, 16));
     Q_ASSERT(list.count() == helpImage::count);
+    return list;
+}
+
+framework::ImageList sizeDialogImages() {
+    namespace z = sizeImage;
+    const int s = 16;
+    const std::pair<z::Index, QPixmap> images[] = {
+        {z::resize, resizeArrows()}, {z::restore, standard(QStyle::SP_BrowserReload, s)},
+        {z::yes, yesGlyph()},        {z::no, noGlyph()},
+        {z::calculate, anvil()},     {z::fromScreen, pictures()},
+    };
+    framework::ImageList list({s, s});
+    for (const auto& [index, image] : images) {
+        Q_ASSERT(index == list.count());
+        list.add(image);
+    }
+    Q_ASSERT(list.count() == z::count);
     return list;
 }
 

@@ -70,6 +70,19 @@ namespace helpImage {
 enum Index : int { topic, count };
 }
 
+// The images of sizeDialogImages(), by index: the resize dialog's own list.
+namespace sizeImage {
+enum Index : int {
+    resize,      // scales the picture ("Udfør")
+    restore,     // the picture from its file again ("Gendan")
+    yes,         // "OK"
+    no,          // "Annuller"
+    calculate,   // works the other side out ("Beregn")
+    fromScreen,  // the scale the picture is shown at ("Hent nuværende")
+    count
+};
+}  // namespace sizeImage
+
 // The 21 folder icons, 36 x 36; index 0 is a plain folder.
 framework::ImageList folderIcons();
 // The images of the main window's actions and buttons.
@@ -78,6 +91,9 @@ framework::ImageList mainActionImages();
 framework::ImageList viewerImages(const QList<QColor>& swatches);
 // The help window's images, 16 x 16.
 framework::ImageList helpImages();
+
+// The resize dialog's images, 16 x 16.
+framework::ImageList sizeDialogImages();
 // The message boxes' symbols and their two small glyphs "Ja" and "nej".
 QPixmap infoSymbol();
 QPixmap questionSymbol();

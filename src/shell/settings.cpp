@@ -3,6 +3,7 @@
 #include "framework/edit.h"
 #include "framework/guard.h"
 #include "framework/numbers.h"
+#include "framework/placement.h"
 #include "framework/timer.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
@@ -10,11 +11,9 @@
 #include "viewer/viewer.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -86,13 +85,6 @@ const Line table[] = {
     field(&Tmainform::bilH, 520),
 };
 
-QList<QRect> screenAreas() {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return areas;
-}
-
 void take(QString& value, const QString& line) { value = line; }
 void take(bool& value, const QString& line) { value = framework::strToInt(line) != 0; }
 void take(int& value, const QString& line) { value = framework::strToInt(line); }
@@ -150,12 +142,7 @@ int timerInterval(quint32 milliseconds) {
 }
 
 QRect keptOnScreens(const QRect& frame, const QList<QRect>& screens, const QRect& primary) {
-    for (const QRect& screen : screens)
-        if (screen.intersects(frame))
-            return frame;
-    const QPoint place = primary.topLeft() + homePlace;
-    const QSize room = primary.size() - QSize(homePlace.x(), homePlace.y());
-    return {place, frame.size().boundedTo(room)};
+    return framework::keptOnScreens(frame, screens, primary, homePlace);
 }
 
 namespace {
@@ -178,8 +165,7 @@ void apply(Tmainform& w, const Values& v) {
     // Untouched unless a line moved it, so the design place and size stay as they are.
     const QRect moved(frame.left, frame.top, frame.width, frame.height);
     if (moved != outer)
-        framework::setOuterGeometry(
-            &w, keptOnScreens(moved, screenAreas(), QGuiApplication::primaryScreen()->availableGeometry()));
+        framework::setOuterGeometry(&w, keptOnScreens(moved, framework::screenAreas(), framework::primaryScreenArea()));
 }
 
 }  // namespace

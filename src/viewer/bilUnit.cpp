@@ -102,6 +102,7 @@ Tbilform::Tbilform() : ActionImageList(artwork::viewerImages(swatchColours())) {
     connectNavigation();
     connectDisplay();
     connectInfoLine();
+    connectEditing();
     resize(954, 505);
 }
 
@@ -462,6 +463,10 @@ const QImage& Tbilform::fullPicture() {
     return Image->bitmap();
 }
 
+void Tbilform::showEdited(QImage picture) { Image->setBitmap(std::move(picture)); }
+
+float Tbilform::displayScale() const { return Image->bitmapScale(); }
+
 void Tbilform::showFolder(const QString& folder) {
     Dir = folder;
     if (platform::folderExists(Dir)) {
@@ -530,6 +535,8 @@ void viewer::showPicture(int number) {
 void viewer::showSlideshowState() { bilform->diaLabel->setVisible(mainState->Timer->isActive()); }
 
 void viewer::toggleFullScreen() { bilform->setWindowState(bilform->windowState() ^ Qt::WindowFullScreen); }
+
+QString viewer::shownPicture() { return bilform->theFilename; }
 
 void viewer::releaseFileList() { bilform->FilListe.clear(); }
 

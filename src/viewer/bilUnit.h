@@ -2,6 +2,8 @@
 // The picture viewer window: the pictures of one folder, or of every folder of a list, one at a time.
 
 #include "framework/action.h"
+#include "framework/modal.h"
+#include "framework/photo.h"
 #include "framework/pictureloader.h"
 
 #include <QImage>
@@ -70,6 +72,7 @@ public:
     QList<QAction*> bgMenuItems;  // the 21 colours, MenuItem8 to MenuItem28
 
     framework::ImageList ActionImageList;
+    framework::SaveDialog SaveDia{this};
 
     framework::Action* aHovedboks;
     framework::Action* aFullscreen;
@@ -103,6 +106,10 @@ public:
     int antalBilleder = 0;
     // Decodes the pictures off the window's thread and keeps them for stepping.
     framework::PictureLoader* loader;
+    int ErrorNumber = 0;  // what starting the outside editor gave
+    // The quarter turns and mirrors since the picture was read, while nothing else changed it: what
+    // saving a JPEG repeats on the file's own data, without loss.
+    std::optional<framework::Orientation> turnsSinceLoad;
 
     void FormCreate();
     void FormShow();
@@ -116,6 +123,10 @@ public:
     // The shown picture at its full resolution, for editing and saving: never a screen-sized copy.
     // Waits for the whole picture to be decoded when only a copy for the screen is shown.
     const QImage& fullPicture();
+    // An edited picture into the view, at the present scale: the way back to the screen for editing.
+    void showEdited(QImage picture);
+    // The scale the picture is shown at, zoom included.
+    float displayScale() const;
 
     // Records the chosen background colour and returns it.
     QRgb setBgFarve(quint8 No);
@@ -152,6 +163,26 @@ public:
     void SpeedButton17Click();
     void infoButtonClick();
 
+    // Editing and saving (src/editing/)
+    void aDrejMedUretExecute();
+    void aDrejModUretExecute();
+    void aSpejlvendLExecute();
+    void aSpejlvendVExecute();
+    void aRoterBilledeExecute();
+    // Turns the picture by the angle typed; true when it was turned.
+    bool roterBilledVinkel(const QString& aVinkel);
+    void aReguSizeExecute();
+    // Scales the picture to exactly nw x nh pixels and shows the display scale.
+    void resizePicture(int nw, int nh);
+    void aGemExecute();
+    void aGemSomExecute();
+    void aReloadExecute();
+    void aRedigerBilledeExecute();
+    // Tells why the outside editor did not start.
+    void ErrorInfo(int Nr);
+    void aGemUpdate();
+    void aRedigerBilledeUpdate();
+
     void setVisible(bool visible) override;
 
 Q_SIGNALS:
@@ -177,6 +208,7 @@ private:
     void connectNavigation();
     void connectDisplay();
     void connectInfoLine();
+    void connectEditing();  // defined in src/editing/
     // The image of aBaggrund: painted, or the swatch of the chosen colour.
     void showBaggrundImage();
     void scan(const QString& Bib, bool fresh);

@@ -24,6 +24,8 @@ void showPicture(int number);
 // The slideshow's label shows whether the slideshow timer runs.
 void showSlideshowState();
 void toggleFullScreen();
+// The full path of the picture picked last; empty before the first.
+QString shownPicture();
 // Lets go of the picture file list; the program is closing.
 void releaseFileList();
 // Takes the viewer's size into the main window's bilW and bilH, as the settings keep it.

@@ -1,6 +1,9 @@
 #include "support/fixture.h"
 
 #include "framework/pictureloader.h"
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include "platform/platform.h"
 #include "shell/start.h"
 
@@ -69,6 +72,16 @@ void SmallDisk::fill() {
 
 void SmallDisk::makeReadOnly() {
     QVERIFY(mount(nullptr, QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
+}
+
+AsOrdinaryUser::AsOrdinaryUser() {
+    setfsgid(65534);
+    setfsuid(65534);
+}
+
+AsOrdinaryUser::~AsOrdinaryUser() {
+    setfsuid(geteuid());
+    setfsgid(getegid());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

@@ -68,6 +68,12 @@ private:
     QString why_;
 };
 
+// Root reads and writes every file; while this lives, permissions are checked as an ordinary user's.
+struct AsOrdinaryUser {
+    AsOrdinaryUser();
+    ~AsOrdinaryUser();
+};
+
 void writeFile(const QString& path, const QByteArray& bytes);  // makes missing folders
 QByteArray readFile(const QString& path);
 // A picture of one colour, in the format its name ends in.
