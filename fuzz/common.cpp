@@ -47,3 +47,9 @@ QStringList writtenAndRead(const QStringList& lines) {
 }
 
 }  // namespace fuzz
+
+// Qt's decoders warn about every broken file they meet; a run meets millions.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
