@@ -724,12 +724,12 @@ private Q_SLOTS:
     }
 
     void redigerNeedsAnExistingFile() {
-        root->start();
-        idle();
-        QVERIFY(!action("aRedigerBillede")->isEnabled());
         const QString path = showing("a.png", {64, 48});
         QVERIFY(action("aRedigerBillede")->isEnabled());
         QFile::remove(path);
+        idle();
+        QVERIFY(!action("aRedigerBillede")->isEnabled());
+        bilform->theFilename.clear();
         idle();
         QVERIFY(!action("aRedigerBillede")->isEnabled());
     }
