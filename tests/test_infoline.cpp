@@ -1,3 +1,4 @@
+#include "editing/sizeUnit.h"
 #include "framework/action.h"
 #include "framework/imageview.h"
 #include "framework/listbox.h"
@@ -30,7 +31,9 @@ void leave(QWidget* control) {
 }
 
 QWidget* control(const QString& window, const QString& name) {
-    QWidget* w = window == "main" ? static_cast<QWidget*>(mainform) : static_cast<QWidget*>(bilform);
+    QWidget* w = window == "main"   ? static_cast<QWidget*>(mainform)
+                 : window == "size" ? static_cast<QWidget*>(sizeform)
+                                    : static_cast<QWidget*>(bilform);
     return w->findChild<QWidget*>(name);
 }
 
@@ -54,6 +57,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         const QList<std::tuple<const char*, const char*, const char*>> rows = {
+            {"size", "whButton", "Genindfør oprindelig størrelse"},
+            {"size", "nwButton", "Beregn højde og procent"},
+            {"size", "nhButton", "Beregn bredde og procent"},
+            {"size", "pButton", "Udfør ændringen. Husk at gemme for at bevare ændringerne!"},
+            {"size", "hentButton", "Hent nuværende scaleprocent"},
+            {"size", "okButton", "Luk boksen. Husk at gemme for at bevare ændringerne!"},
+            {"size", "cancelButton", "Annuller ændringer og genindfør oprindelige billede"},
             {"main", "sletButton", "Slet valgte element fra listen"},
             {"main", "loadListefilerButton", "Opdater listen"},
             {"main", "SpeedButton7", "Afspil alle mapper i valgte liste som diashow: Ctrl+A"},

@@ -2,6 +2,7 @@
 
 #include "editing/checks.h"
 #include "editing/editing.h"
+#include "framework/explain.h"
 #include "framework/guard.h"
 #include "framework/numbers.h"
 #include "framework/placement.h"
@@ -115,6 +116,15 @@ Tsizeform::Tsizeform() : ImageListen(artwork::sizeDialogImages()) {
     framework::onSignal(pButton, &QToolButton::clicked, this, [this] { pButtonClick(); });
     framework::onSignal(whButton, &QToolButton::clicked, this, [this] { whButtonClick(); });
     framework::onSignal(hentButton, &QToolButton::clicked, this, [this] { hentButtonClick(); });
+    // The explanations go to the main window's info line.
+    for (auto [control, text] : {std::pair<QWidget*, const char*>{whButton, "Genindfør oprindelig størrelse"},
+                                 {nwButton, "Beregn højde og procent"},
+                                 {nhButton, "Beregn bredde og procent"},
+                                 {pButton, "Udfør ændringen. Husk at gemme for at bevare ændringerne!"},
+                                 {hentButton, "Hent nuværende scaleprocent"},
+                                 {okButton, "Luk boksen. Husk at gemme for at bevare ændringerne!"},
+                                 {cancelButton, "Annuller ændringer og genindfør oprindelige billede"}})
+        framework::explain(control, QString::fromUtf8(text));
 }
 
 void Tsizeform::FormCreate() {
