@@ -1,3 +1,4 @@
+#include "editing/roterUnit.h"
 #include "framework/widgets.h"
 #include "help/billedUnit.h"
 #include "help/help.h"
@@ -6,6 +7,7 @@
 #include "viewer/bilUnit.h"
 #include "viewer/viewer.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -135,13 +137,18 @@ private Q_SLOTS:
         QTest::newRow("Panel info") << "viewer"
                                     << "SpeedButton17"
                                     << "Panelet";
+        QTest::newRow("rotate dialog") << "rotate"
+                                       << "infoButton"
+                                       << "Redskaber";
     }
     void theHelpButtonsOpenTheirTopics() {
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QString, topic);
-        QWidget* w = window == "main" ? static_cast<QWidget*>(mainform) : static_cast<QWidget*>(bilform);
-        w->findChild<QToolButton*>(button)->click();
+        QWidget* w = window == "main"     ? static_cast<QWidget*>(mainform)
+                     : window == "rotate" ? static_cast<QWidget*>(roterform)
+                                          : static_cast<QWidget*>(bilform);
+        w->findChild<QAbstractButton*>(button)->click();
         QVERIFY(billedform->isVisible());
         QCOMPARE(pageShown(), topic + ".html");
         QCOMPARE(selected(), topic);
