@@ -91,9 +91,10 @@ void Tbilform::connectEditing() {
         {aGem, &Tbilform::aGemExecute},
         {aRedigerBillede, &Tbilform::aRedigerBilledeExecute},
     };
-    for (const auto& [action, execute] : actions) {
-        action->OnExecute = [this, execute] { (this->*execute)(); };
-        action->OnUpdate = offDuringSlideshow(action);
+    for (const auto& entry : actions) {
+        const auto execute = entry.second;
+        entry.first->OnExecute = [this, execute] { (this->*execute)(); };
+        entry.first->OnUpdate = offDuringSlideshow(entry.first);
     }
     aGem->OnUpdate = [this] { aGemUpdate(); };
     aRedigerBillede->OnUpdate = [this] { aRedigerBilledeUpdate(); };
