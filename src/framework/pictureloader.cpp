@@ -55,9 +55,7 @@ PicturePtr PictureLoader::cached(const Request& request) {
         return nullptr;
     // A file changed since it was decoded is read again.
     if (found->stamp != platform::fileStamp(request.path)) {
-        bytes_ -= found->picture->bytes();
-        used_.remove(request.path);
-        cache_.erase(found);
+        drop(request.path);
         return nullptr;
     }
     if (!doesFor(*found->picture, request))
@@ -95,10 +93,7 @@ void PictureLoader::finished(std::shared_ptr<Job> job) {
     running_.removeOne(job);
     if (job->picture) {
         const QString& path = job->request.path;
-        if (const auto old = cache_.find(path); old != cache_.end()) {
-            bytes_ -= old->picture->bytes();
-            used_.remove(path);
-        }
+        drop(path);
         cache_.insert(path, {job->picture, job->stamp});
         used_.push_back(path);
         bytes_ += job->picture->bytes();
@@ -134,7 +129,8 @@ void PictureLoader::load(const Request& request, std::function<void(PicturePtr)>
     }
     std::shared_ptr<Job> job;
     for (const auto& running : running_)
-        if (running->request.path == request.path && (running->request.scaleFor || !request.scaleFor))
+        // A job for the whole picture does for any request, one for the screen only for another.
+        if (running->request.path == request.path && (!running->request.scaleFor || request.scaleFor))
             job = running;
     if (!job)
         job = start(request, 1);
@@ -185,11 +181,17 @@ void PictureLoader::forget() {
 
 void PictureLoader::keepWithinBudget() {
     // The picture used last is the one shown, or about to be: it stays, whatever its size.
-    while (bytes_ > qint64(pictureCacheMegabytes) << 20 && used_.size() > 1) {
-        const QString oldest = used_.front();
-        used_.pop_front();
-        bytes_ -= cache_.take(oldest).picture->bytes();
-    }
+    while (bytes_ > qint64(pictureCacheMegabytes) << 20 && used_.size() > 1)
+        drop(QString(used_.front()));  // a copy: dropping removes the list's own
+}
+
+void PictureLoader::drop(const QString& path) {
+    const auto found = cache_.find(path);
+    if (found == cache_.end())
+        return;
+    bytes_ -= found->picture->bytes();
+    used_.remove(path);
+    cache_.erase(found);
 }
 
 }  // namespace framework

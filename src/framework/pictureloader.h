@@ -59,6 +59,8 @@ private:
     void finished(std::shared_ptr<Job> job);
     void wait(std::shared_ptr<Job> job);
     void keepWithinBudget();
+    // Lets go of the picture kept for path, if any.
+    void drop(const QString& path);
 
     QThreadPool pool_;
     QHash<QString, Entry> cache_;
