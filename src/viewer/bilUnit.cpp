@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using framework::Action;
 namespace viewerImage = artwork::viewerImage;
 using framework::named;
@@ -68,16 +70,21 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 }  // namespace
 
 bool isPictureFile(const QString& name) {
-    static const QStringList extensions = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
-                                           ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
-    const qsizetype dot = name.lastIndexOf('.');
+    static const char* const extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
+                                             ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
+    const qsizetype dot = name.lastIndexOf(u'.');
     if (dot < 0)
         return false;
-    QString extension = name.mid(dot);
-    for (QChar& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return extensions.contains(extension);
+    // Lower-cased by ASCII letters only, then compared exactly; without a copy, since every name of
+    // a folder passes here.
+    const QStringView extension = QStringView(name).sliced(dot);
+    auto sameLetter = [](QChar c, char wanted) {
+        return (c >= u'A' && c <= u'Z' ? c.unicode() + (u'a' - u'A') : c.unicode()) == char16_t(wanted);
+    };
+    return std::any_of(std::begin(extensions), std::end(extensions), [&](const char* wanted) {
+        const QLatin1StringView w(wanted);
+        return std::equal(extension.begin(), extension.end(), w.begin(), w.end(), sameLetter);
+    });
 }
 
 float fitFactor(int viewWidth, int viewHeight, int w, int h) {
@@ -337,11 +344,11 @@ void Tbilform::scan(const QString& Bib, bool fresh) {
             FilListe.clear();
         }
         // The separator goes in even after a trailing one, as the paths were always composed.
-        for (const QString& name : platform::listFiles(Bib))
-            if (isPictureFile(name)) {
-                FilListe.append(Bib + platform::sep + name);
-                ++antalBilleder;
-            }
+        const QString folder = Bib + platform::sep;
+        for (const QString& name : platform::listFiles(Bib, isPictureFile)) {
+            FilListe.append(folder + name);
+            ++antalBilleder;
+        }
         ProgressBar->setMaximum(int(FilListe.size()));
         antalLabel->setText(QString::number(antalBilleder));
     });
