@@ -5,10 +5,12 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace artwork {
 
@@ -173,6 +175,30 @@ QPixmap withPlus(const QPixmap& base) {
     return p;
 }
 
+QPixmap yesGlyph() {
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    });
+}
+
+QPixmap noGlyph() {
+    return drawn(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(4, 4), QPointF(12, 12));
+        g.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+}
+
+// Whether a table of images lists them by their index, 0, 1, 2, ...
+template <class Table>
+constexpr bool inIndexOrder(const Table& table) {
+    for (size_t i = 0; i < std::size(table); ++i)
+        if (size_t(table[i].first) != i)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 framework::ImageList folderIcons() {
@@ -182,16 +208,12 @@ framework::ImageList folderIcons() {
         {130, 130, 130}, {70, 70, 80},   {160, 200, 60}, {50, 190, 170}, {100, 150, 230}, {200, 120, 220},
         {240, 170, 120}, {190, 60, 90},  {90, 130, 160},
     };
-    framework::ImageList list({36, 36});
-    for (int i = 0; i < int(std::size(colours)); ++i)
-        list.add(folder(colours[i], i));
-    return list;
+    return framework::ImageList({36, 36}, int(std::size(colours)), [](int i) { return folder(colours[i], i); });
 }
 
 framework::ImageList mainActionImages() {
     using namespace mainImage;
-    const int s = 20;
-    const std::pair<Index, QStyle::StandardPixmap> images[] = {
+    static constexpr std::pair<Index, QStyle::StandardPixmap> images[] = {
         {information, QStyle::SP_MessageBoxInformation},
         {mainWindow, QStyle::SP_DesktopIcon},
         {savedList, QStyle::SP_FileDialogDetailedView},
@@ -213,75 +235,58 @@ framework::ImageList mainActionImages() {
         {help, QStyle::SP_MessageBoxQuestion},
         {close, QStyle::SP_DialogCloseButton},
     };
-    framework::ImageList list({s, s});
-    for (const auto& [index, which] : images) {
-        Q_ASSERT(index == list.count());
-        list.add(standard(which, s));
-    }
-    Q_ASSERT(list.count() == count);
-    return list;
+    static_assert(inIndexOrder(images) && std::size(images) == count);
+    return framework::ImageList({20, 20}, count, [](int i) { return standard(images[i].second, 20); });
 }
 
 framework::ImageList viewerImages(const QList<QColor>& swatches) {
     namespace v = viewerImage;
     Q_ASSERT(swatches.size() == v::swatchCount);
     const int s = 16;
-    framework::ImageList list({s, s});
-    const std::pair<v::Index, QPixmap> images[] = {
-        {v::mainWindow, standard(QStyle::SP_DesktopIcon, s)},
-        {v::fullScreen, standard(QStyle::SP_TitleBarMaxButton, s)},
-        {v::sidePanel, standard(QStyle::SP_FileDialogListView, s)},
-        {v::close, standard(QStyle::SP_DialogCloseButton, s)},
-        {v::back, standard(QStyle::SP_ArrowLeft, s)},
-        {v::forward, standard(QStyle::SP_ArrowRight, s)},
-        {v::slideshow, standard(QStyle::SP_MediaPlay, s)},
+    auto styled = [](QStyle::StandardPixmap which) { return [which] { return standard(which, s); }; };
+    const std::pair<v::Index, std::function<QPixmap()>> images[] = {
+        {v::mainWindow, styled(QStyle::SP_DesktopIcon)},
+        {v::fullScreen, styled(QStyle::SP_TitleBarMaxButton)},
+        {v::sidePanel, styled(QStyle::SP_FileDialogListView)},
+        {v::close, styled(QStyle::SP_DialogCloseButton)},
+        {v::back, styled(QStyle::SP_ArrowLeft)},
+        {v::forward, styled(QStyle::SP_ArrowRight)},
+        {v::slideshow, styled(QStyle::SP_MediaPlay)},
+        {v::toolBar, styled(QStyle::SP_FileDialogDetailedView)},
+        {v::turnClockwise, [] { return turn(true); }},
+        {v::turnAnticlockwise, [] { return turn(false); }},
+        {v::mirrorLeftRight, [] { return mirror(false); }},
+        {v::mirrorTopBottom, [] { return mirror(true); }},
+        {v::save, styled(QStyle::SP_DialogSaveButton)},
+        {v::saveAs, [] { return withPlus(standard(QStyle::SP_DialogSaveButton, s)); }},
+        {v::resize, resizeArrows},
+        {v::information, styled(QStyle::SP_MessageBoxInformation)},
+        {v::reload, styled(QStyle::SP_BrowserReload)},
+        {v::freeTurn, freeTurn},
+        {v::folder, styled(QStyle::SP_DirIcon)},
+        {v::editElsewhere, pencil},
     };
-    const std::pair<v::Index, QPixmap> afterSwatches[] = {
-        {v::toolBar, standard(QStyle::SP_FileDialogDetailedView, s)},
-        {v::turnClockwise, turn(true)},
-        {v::turnAnticlockwise, turn(false)},
-        {v::mirrorLeftRight, mirror(false)},
-        {v::mirrorTopBottom, mirror(true)},
-        {v::save, standard(QStyle::SP_DialogSaveButton, s)},
-        {v::saveAs, withPlus(standard(QStyle::SP_DialogSaveButton, s))},
-        {v::resize, resizeArrows()},
-        {v::information, standard(QStyle::SP_MessageBoxInformation, s)},
-        {v::reload, standard(QStyle::SP_BrowserReload, s)},
-        {v::freeTurn, freeTurn()},
-        {v::folder, standard(QStyle::SP_DirIcon, s)},
-        {v::editElsewhere, pencil()},
-    };
-    auto add = [&](const auto& some) {
-        for (const auto& [index, image] : some) {
-            Q_ASSERT(index == list.count());
-            list.add(image);
-        }
-    };
-    add(images);
-    for (const QColor& colour : swatches)
-        list.add(swatch(colour));
-    add(afterSwatches);
-    Q_ASSERT(list.count() == v::count);
-    return list;
+    std::vector<std::function<QPixmap()>> draw(v::count);
+    for (const auto& [index, image] : images)
+        draw[index] = image;
+    for (int k = 0; k < v::swatchCount; ++k)
+        draw[v::firstSwatch + k] = [colour = swatches[k]] { return swatch(colour); };
+    Q_ASSERT(std::all_of(draw.begin(), draw.end(), [](const auto& image) { return bool(image); }));
+    return framework::ImageList({s, s}, v::count, [draw](int i) { return draw[i](); });
 }
 
-QPixmap infoSymbol() { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32, true); }
-
-QPixmap questionSymbol() { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36, true); }
-
-QPixmap yesGlyph() {
-    return drawn(16, [&](QPainter& g) {
-        g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-    });
+framework::ImageList infoSymbol() {
+    return framework::ImageList({32, 32}, 1,
+                                [](int) { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32, true); });
 }
 
-QPixmap noGlyph() {
-    return drawn(16, [&](QPainter& g) {
-        g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(4, 4), QPointF(12, 12));
-        g.drawLine(QPointF(12, 4), QPointF(4, 12));
-    });
+framework::ImageList questionSymbol() {
+    return framework::ImageList({36, 36}, 1,
+                                [](int) { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36, true); });
+}
+
+framework::ImageList boxGlyphs() {
+    return framework::ImageList({16, 16}, 2, [](int i) { return i == 0 ? noGlyph() : yesGlyph(); });
 }
 
 }  // namespace artwork
