@@ -1,9 +1,7 @@
 #include "services/artwork.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -66,10 +64,6 @@ QPixmap folder(const QColor& colour, int emblem) {
             }
         }
     });
-}
-
-QPixmap standard(QStyle::StandardPixmap which, int size) {
-    return QApplication::style()->standardIcon(which).pixmap(size, size);
 }
 
 QPixmap letter(const QString& text, const QColor& colour, int size, bool round) {
@@ -161,11 +155,23 @@ QPixmap pencil() {
     });
 }
 
-// A standard picture with a small green plus at its lower right: "as something new".
+// A transparent square of size pixels painted by draw on a canvas of 16 x 16 units, so that one
+// drawing serves the 16-pixel images of the viewer and the 20-pixel ones of the main window.
+QPixmap sized(int size, const std::function<void(QPainter&)>& draw) {
+    return drawn(size, [&](QPainter& g) {
+        g.scale(size / 16.0, size / 16.0);
+        draw(g);
+    });
+}
+
+const QColor ink(40, 90, 170), paleInk(210, 225, 245), edge(90, 90, 90);
+
+// A picture with a small green plus at its lower right: "as something new".
 QPixmap withPlus(const QPixmap& base) {
     QPixmap p = base;
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
+    g.scale(p.width() / 16.0, p.height() / 16.0);
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(40, 150, 60));
     g.drawEllipse(QRectF(8.5, 8.5, 7, 7));
@@ -175,20 +181,164 @@ QPixmap withPlus(const QPixmap& base) {
     return p;
 }
 
-QPixmap yesGlyph() {
-    return drawn(16, [&](QPainter& g) {
+QPixmap check(int size) {
+    return sized(size, [](QPainter& g) {
         g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
     });
 }
 
-QPixmap noGlyph() {
-    return drawn(16, [&](QPainter& g) {
+QPixmap cross(int size) {
+    return sized(size, [](QPainter& g) {
         g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
         g.drawLine(QPointF(4, 4), QPointF(12, 12));
         g.drawLine(QPointF(12, 4), QPointF(4, 12));
     });
 }
+
+// A white arrow on a blue disc, turned clockwise from pointing right.
+QPixmap arrow(int size, int degrees) {
+    return sized(size, [&](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(ink);
+        g.drawEllipse(QRectF(1, 1, 14, 14));
+        g.translate(8, 8);
+        g.rotate(degrees);
+        g.setBrush(Qt::white);
+        g.drawPolygon(QPolygonF({QPointF(4.5, 0), QPointF(0, -4.5), QPointF(0, -1.8), QPointF(-4, -1.8),
+                                 QPointF(-4, 1.8), QPointF(0, 1.8), QPointF(0, 4.5)}));
+    });
+}
+
+QPixmap play(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(40, 40, 40));
+        g.drawPolygon(QPolygonF({QPointF(4, 2.5), QPointF(13.5, 8), QPointF(4, 13.5)}));
+    });
+}
+
+// A sheet of paper with its corner folded; lined, it is a list.
+QPixmap page(int size, bool lined) {
+    return sized(size, [&](QPainter& g) {
+        g.setPen(QPen(edge, 1));
+        g.setBrush(Qt::white);
+        QPainterPath sheet;
+        sheet.moveTo(3, 1.5);
+        sheet.lineTo(10, 1.5);
+        sheet.lineTo(13, 4.5);
+        sheet.lineTo(13, 14.5);
+        sheet.lineTo(3, 14.5);
+        sheet.closeSubpath();
+        g.drawPath(sheet);
+        g.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 4.5), QPointF(13, 4.5)}));
+        if (lined) {
+            g.setPen(QPen(ink, 1.2));
+            for (double y : {7.0, 9.5, 12.0})
+                g.drawLine(QPointF(5, y), QPointF(11, y));
+        }
+    });
+}
+
+// A window with its title bar; what it shows inside tells the action apart.
+enum class Inside { nothing, fullScreen, sidePanel, toolBar };
+QPixmap window(int size, Inside inside) {
+    return sized(size, [&](QPainter& g) {
+        g.setPen(QPen(edge, 1));
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(1.5, 2.5, 13, 11));
+        g.setPen(Qt::NoPen);
+        g.setBrush(ink);
+        g.drawRect(QRectF(1.5, 2.5, 13, 2.5));
+        g.setBrush(QColor(150, 180, 220));
+        switch (inside) {
+        case Inside::nothing: break;
+        case Inside::fullScreen:
+            g.setBrush(ink);
+            for (const QPointF& corner : {QPointF(3, 6.5), QPointF(13, 6.5), QPointF(3, 12), QPointF(13, 12)}) {
+                const double x = corner.x() < 8 ? 1 : -1, y = corner.y() < 9 ? 1 : -1;
+                g.drawPolygon(QPolygonF({corner, corner + QPointF(3 * x, 0), corner + QPointF(0, 3 * y)}));
+            }
+            break;
+        case Inside::sidePanel: g.drawRect(QRectF(2, 5, 4, 8)); break;
+        case Inside::toolBar: g.drawRect(QRectF(2, 5, 12, 2.5)); break;
+        }
+    });
+}
+
+QPixmap floppy(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(ink.darker(140), 1));
+        g.setBrush(ink);
+        g.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(200, 200, 200));
+        g.drawRect(QRectF(4.5, 2, 7, 4));
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(3.5, 8.5, 9, 5.5));
+    });
+}
+
+QPixmap bin(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(edge, 1));
+        g.setBrush(QColor(200, 200, 200));
+        g.drawRect(QRectF(6, 1.5, 4, 1.5));
+        g.drawRect(QRectF(2.5, 3, 11, 1.5));
+        g.drawPolygon(QPolygonF({QPointF(3.5, 4.5), QPointF(12.5, 4.5), QPointF(11.5, 14.5), QPointF(4.5, 14.5)}));
+        for (double x : {6.0, 8.0, 10.0})
+            g.drawLine(QPointF(x, 6.5), QPointF(x, 12.5));
+    });
+}
+
+// A folder as the folder icons draw it, shut or open.
+QPixmap smallFolder(int size, bool open) {
+    return sized(size, [&](QPainter& g) {
+        const QColor colour(240, 200, 90);
+        g.setPen(QPen(colour.darker(160), 1));
+        g.setBrush(colour.darker(115));
+        QPainterPath back;
+        back.moveTo(1.5, 4);
+        back.lineTo(6, 4);
+        back.lineTo(7.5, 2.5);
+        back.lineTo(14.5, 2.5);
+        back.lineTo(14.5, 13.5);
+        back.lineTo(1.5, 13.5);
+        back.closeSubpath();
+        g.drawPath(back);
+        g.setBrush(colour);
+        if (open)
+            g.drawPolygon(QPolygonF({QPointF(4, 7), QPointF(15.5, 7), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+        else
+            g.drawRoundedRect(QRectF(1.5, 5.5, 13, 8), 1, 1);
+    });
+}
+
+// Four folder colours: choosing an icon.
+QPixmap iconChoice(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(edge, 0.8));
+        const QColor colours[] = {{240, 200, 90}, {220, 70, 60}, {110, 180, 70}, {60, 110, 200}};
+        for (int i = 0; i < 4; ++i) {
+            g.setBrush(colours[i]);
+            g.drawRoundedRect(QRectF(1.5 + 7 * (i % 2), 1.5 + 7 * (i / 2), 6, 6), 1, 1);
+        }
+    });
+}
+
+// A circular arrow: read again.
+QPixmap reload(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+        g.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 280 * 16);
+        g.setPen(Qt::NoPen);
+        g.setBrush(ink);
+        g.drawPolygon(QPolygonF({QPointF(12.5, 0.5), QPointF(13.5, 6.5), QPointF(7.5, 5)}));
+    });
+}
+
+// An answer sign on a blue disc, for information and help.
+QPixmap sign(int size, const QString& text) { return letter(text, ink, size, true); }
 
 // Whether a table of images lists them by their index, 0, 1, 2, ...
 template <class Table>
@@ -213,57 +363,57 @@ framework::ImageList folderIcons() {
 
 framework::ImageList mainActionImages() {
     using namespace mainImage;
-    static constexpr std::pair<Index, QStyle::StandardPixmap> images[] = {
-        {information, QStyle::SP_MessageBoxInformation},
-        {mainWindow, QStyle::SP_DesktopIcon},
-        {savedList, QStyle::SP_FileDialogDetailedView},
-        {fullScreen, QStyle::SP_TitleBarMaxButton},
-        {save, QStyle::SP_DialogSaveButton},
-        {newList, QStyle::SP_FileIcon},
-        {newFolder, QStyle::SP_FileDialogNewFolder},
-        {trash, QStyle::SP_TrashIcon},
-        {panelShown, QStyle::SP_ArrowLeft},
-        {up, QStyle::SP_ArrowUp},
-        {down, QStyle::SP_ArrowDown},
-        {panelHidden, QStyle::SP_ArrowRight},
-        {showFolder, QStyle::SP_DirOpenIcon},
-        {fileManager, QStyle::SP_DirIcon},
-        {playAll, QStyle::SP_MediaPlay},
-        {changeIcon, QStyle::SP_FileDialogContentsView},
-        {insert, QStyle::SP_DialogApplyButton},
-        {scanAgain, QStyle::SP_BrowserReload},
-        {help, QStyle::SP_MessageBoxQuestion},
-        {close, QStyle::SP_DialogCloseButton},
+    const int s = 20;
+    static const std::pair<Index, std::function<QPixmap()>> images[] = {
+        {information, [] { return sign(s, QStringLiteral("i")); }},
+        {mainWindow, [] { return window(s, Inside::nothing); }},
+        {savedList, [] { return page(s, true); }},
+        {fullScreen, [] { return window(s, Inside::fullScreen); }},
+        {save, [] { return floppy(s); }},
+        {newList, [] { return page(s, false); }},
+        {newFolder, [] { return withPlus(smallFolder(s, false)); }},
+        {trash, [] { return bin(s); }},
+        {panelShown, [] { return arrow(s, 180); }},
+        {up, [] { return arrow(s, 270); }},
+        {down, [] { return arrow(s, 90); }},
+        {panelHidden, [] { return arrow(s, 0); }},
+        {showFolder, [] { return smallFolder(s, true); }},
+        {fileManager, [] { return smallFolder(s, false); }},
+        {playAll, [] { return play(s); }},
+        {changeIcon, [] { return iconChoice(s); }},
+        {insert, [] { return check(s); }},
+        {scanAgain, [] { return reload(s); }},
+        {help, [] { return sign(s, QStringLiteral("?")); }},
+        {close, [] { return cross(s); }},
     };
-    static_assert(inIndexOrder(images) && std::size(images) == count);
-    return framework::ImageList({20, 20}, count, [](int i) { return standard(images[i].second, 20); });
+    Q_ASSERT(inIndexOrder(images) && std::size(images) == count);
+    return framework::ImageList({s, s}, count, [](int i) { return images[i].second(); });
 }
 
 framework::ImageList viewerImages(const QList<QColor>& swatches) {
     namespace v = viewerImage;
     Q_ASSERT(swatches.size() == v::swatchCount);
     const int s = 16;
-    auto styled = [](QStyle::StandardPixmap which) { return [which] { return standard(which, s); }; };
     const std::pair<v::Index, std::function<QPixmap()>> images[] = {
-        {v::mainWindow, styled(QStyle::SP_DesktopIcon)},
-        {v::fullScreen, styled(QStyle::SP_TitleBarMaxButton)},
-        {v::sidePanel, styled(QStyle::SP_FileDialogListView)},
-        {v::close, styled(QStyle::SP_DialogCloseButton)},
-        {v::back, styled(QStyle::SP_ArrowLeft)},
-        {v::forward, styled(QStyle::SP_ArrowRight)},
-        {v::slideshow, styled(QStyle::SP_MediaPlay)},
-        {v::toolBar, styled(QStyle::SP_FileDialogDetailedView)},
+        {v::mainWindow, [] { return window(s, Inside::nothing); }},
+        {v::fullScreen, [] { return window(s, Inside::fullScreen); }},
+        {v::sidePanel, [] { return window(s, Inside::sidePanel); }},
+        {v::close, [] { return cross(s); }},
+        {v::back, [] { return arrow(s, 180); }},
+        {v::forward, [] { return arrow(s, 0); }},
+        {v::slideshow, [] { return play(s); }},
+        {v::toolBar, [] { return window(s, Inside::toolBar); }},
         {v::turnClockwise, [] { return turn(true); }},
         {v::turnAnticlockwise, [] { return turn(false); }},
         {v::mirrorLeftRight, [] { return mirror(false); }},
         {v::mirrorTopBottom, [] { return mirror(true); }},
-        {v::save, styled(QStyle::SP_DialogSaveButton)},
-        {v::saveAs, [] { return withPlus(standard(QStyle::SP_DialogSaveButton, s)); }},
+        {v::save, [] { return floppy(s); }},
+        {v::saveAs, [] { return withPlus(floppy(s)); }},
         {v::resize, resizeArrows},
-        {v::information, styled(QStyle::SP_MessageBoxInformation)},
-        {v::reload, styled(QStyle::SP_BrowserReload)},
+        {v::information, [] { return sign(s, QStringLiteral("i")); }},
+        {v::reload, [] { return reload(s); }},
         {v::freeTurn, freeTurn},
-        {v::folder, styled(QStyle::SP_DirIcon)},
+        {v::folder, [] { return smallFolder(s, false); }},
         {v::editElsewhere, pencil},
     };
     std::vector<std::function<QPixmap()>> draw(v::count);
@@ -286,7 +436,7 @@ framework::ImageList questionSymbol() {
 }
 
 framework::ImageList boxGlyphs() {
-    return framework::ImageList({16, 16}, 2, [](int i) { return i == 0 ? noGlyph() : yesGlyph(); });
+    return framework::ImageList({16, 16}, 2, [](int i) { return i == 0 ? cross(16) : check(16); });
 }
 
 }  // namespace artwork
