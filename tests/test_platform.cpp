@@ -136,9 +136,9 @@ private Q_SLOTS:
         QCOMPARE(platform::listFiles(dir.path()),
                  QStringList({".skjult.png", "a.png", "B2.jpg", "b10.jpg", "død.png", "link-til-fil.png", "noter"}));
         // The filter sees names only: a folder it would take is still left out.
-        QCOMPARE(platform::listFiles(dir.path(), [](const QString& name) { return name.endsWith(".jpg"); }),
+        QCOMPARE(platform::listFiles(dir.path(), [](QStringView name) { return name.endsWith(u".jpg"); }),
                  QStringList({"B2.jpg", "b10.jpg"}));
-        QCOMPARE(platform::listFiles(dir.path(), [](const QString& name) { return name.startsWith("link"); }),
+        QCOMPARE(platform::listFiles(dir.path(), [](QStringView name) { return name.startsWith(u"link"); }),
                  QStringList({"link-til-fil.png"}));
         unlink(bad.constData());
         unlink(marked.constData());

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <climits>
 #include <dirent.h>
@@ -101,12 +102,15 @@ void copyFileNoOverwrite(const QString& from, const QString& to) {
         fail(QStringLiteral("Filen %1 kan ikke skrives.").arg(to));
 }
 
-QStringList listFiles(const QString& folder, const std::function<bool(const QString& name)>& wanted) {
+QStringList listFiles(const QString& folder, const std::function<bool(QStringView name)>& wanted) {
     const QByteArray encoded = QFile::encodeName(folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(encoded.constData()), closedir);
     if (!dir)
         fail(QStringLiteral("Mappen %1 kan ikke læses.").arg(folder));
     const int dirFd = dirfd(dir.get());
+    // Each name is decoded into one buffer: a name the filter turns away needs no string of its own.
+    QStringDecoder toUtf16(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, NAME_MAX + 1> buffer(NAME_MAX + 1);
     QStringList names;
     while (dirent* entry = readdir(dir.get())) {
         const char* raw = entry->d_name;
@@ -114,7 +118,8 @@ QStringList listFiles(const QString& folder, const std::function<bool(const QStr
             continue;
         if (entry->d_type == DT_DIR || !decodesBack(raw))
             continue;
-        const QString name = QString::fromUtf8(raw);
+        // A name has at most NAME_MAX bytes, and UTF-16 never needs more units than UTF-8 has bytes.
+        const QStringView name(buffer.data(), toUtf16.appendToBuffer(buffer.data(), QByteArrayView(raw)));
         if (wanted && !wanted(name))
             continue;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
@@ -122,7 +127,7 @@ QStringList listFiles(const QString& folder, const std::function<bool(const QStr
             if (fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode))
                 continue;
         }
-        names.append(name);
+        names.append(name.toString());
     }
     // Filtered first: the natural order is the costly part.
     return naturalOrder(names);
@@ -143,7 +148,7 @@ QString decodeText(const QByteArray& bytes) {
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    // Files written by the Windows version are in its ANSI code page.
+    // Not UTF-8: a file from a Windows installation, in its ANSI code page.
     auto ansi = QStringDecoder("windows-1252");
     return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
 }

@@ -69,7 +69,7 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 
 }  // namespace
 
-bool isPictureFile(const QString& name) {
+bool isPictureFile(QStringView name) {
     static const char* const extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
                                              ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -77,7 +77,7 @@ bool isPictureFile(const QString& name) {
         return false;
     // Lower-cased by ASCII letters only, then compared exactly; without a copy, since every name of
     // a folder passes here.
-    const QStringView extension = QStringView(name).sliced(dot);
+    const QStringView extension = name.sliced(dot);
     auto sameLetter = [](QChar c, char wanted) {
         return (c >= u'A' && c <= u'Z' ? c.unicode() + (u'a' - u'A') : c.unicode()) == char16_t(wanted);
     };
