@@ -169,6 +169,19 @@ private Q_SLOTS:
                                                         "über.jpg",
                                                         "Zebra.jpg"};
         QTest::newRow("English") << QLocale(QLocale::English) << english;
+        QTest::newRow("numbers") << QLocale(QLocale::English)
+                                 << QStringList{"IMG_9 (2).jpg",
+                                                "IMG_9.1.jpg",
+                                                "IMG_0009.JPG",
+                                                "img_9.jpg",
+                                                "IMG_9a.jpg",
+                                                "IMG_010.JPG",
+                                                "IMG_10.jpg",
+                                                "img_10.jpg",
+                                                "IMG_11.jpg",
+                                                "IMG_99999999999999999999.jpg",
+                                                "IMG_100000000000000000000.jpg",
+                                                "IMG-9.jpg"};
         QTest::newRow("plain POSIX as English") << QLocale::c() << english;
         QTest::newRow("Danish: æ, ø, å and aa after z") << QLocale(QLocale::Danish)
                                                         << start + QStringList{"ab.jpg",

@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QVarLengthArray>
 
 #include <climits>
 #include <dirent.h>
@@ -46,10 +45,7 @@ std::optional<QString> systemLogonName() {
 
 // Whether the name comes back byte for byte from its decoded text, so that it can be opened again
 // by the name shown: valid UTF-8, and no leading byte-order mark, which decoding drops.
-bool decodesBack(const char* raw) {
-    const QByteArrayView bytes(raw);
-    return bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF");
-}
+bool decodesBack(QByteArrayView bytes) { return bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF"); }
 
 }  // namespace
 
@@ -108,18 +104,15 @@ QStringList listFiles(const QString& folder, const std::function<bool(QStringVie
     if (!dir)
         fail(QStringLiteral("Mappen %1 kan ikke læses.").arg(folder));
     const int dirFd = dirfd(dir.get());
-    // Each name is decoded into one buffer: a name the filter turns away needs no string of its own.
-    QStringDecoder toUtf16(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QVarLengthArray<QChar, NAME_MAX + 1> buffer(NAME_MAX + 1);
     QStringList names;
     while (dirent* entry = readdir(dir.get())) {
         const char* raw = entry->d_name;
         if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
             continue;
-        if (entry->d_type == DT_DIR || !decodesBack(raw))
+        const QByteArrayView bytes(raw);
+        if (entry->d_type == DT_DIR || !decodesBack(bytes))
             continue;
-        // A name has at most NAME_MAX bytes, and UTF-16 never needs more units than UTF-8 has bytes.
-        const QStringView name(buffer.data(), toUtf16.appendToBuffer(buffer.data(), QByteArrayView(raw)));
+        const QString name = QString::fromUtf8(bytes);
         if (wanted && !wanted(name))
             continue;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
@@ -127,7 +120,7 @@ QStringList listFiles(const QString& folder, const std::function<bool(QStringVie
             if (fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode))
                 continue;
         }
-        names.append(name.toString());
+        names.append(name);
     }
     // Filtered first: the natural order is the costly part.
     return naturalOrder(names);

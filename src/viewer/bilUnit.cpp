@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 using framework::Action;
 namespace viewerImage = artwork::viewerImage;
@@ -70,21 +72,25 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 }  // namespace
 
 bool isPictureFile(QStringView name) {
-    static const char* const extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
-                                             ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0)
+    static const std::string_view extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
+                                                  ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
+    const auto dot = std::find(name.rbegin(), name.rend(), u'.');
+    // Lower-cased by ASCII letters only, then compared exactly; in place, since every name of a
+    // folder passes here.
+    char extension[5];
+    const qsizetype size = dot - name.rbegin() + 1;
+    if (dot == name.rend() || size > qsizetype(sizeof extension))
         return false;
-    // Lower-cased by ASCII letters only, then compared exactly; without a copy, since every name of
-    // a folder passes here.
-    const QStringView extension = name.sliced(dot);
-    auto sameLetter = [](QChar c, char wanted) {
-        return (c >= u'A' && c <= u'Z' ? c.unicode() + (u'a' - u'A') : c.unicode()) == char16_t(wanted);
-    };
-    return std::any_of(std::begin(extensions), std::end(extensions), [&](const char* wanted) {
-        const QLatin1StringView w(wanted);
-        return std::equal(extension.begin(), extension.end(), w.begin(), w.end(), sameLetter);
-    });
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = name[name.size() - size + i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c > 0x7F)
+            return false;
+        extension[i] = char(c);
+    }
+    return std::find(std::begin(extensions), std::end(extensions), std::string_view(extension, size)) !=
+           std::end(extensions);
 }
 
 float fitFactor(int viewWidth, int viewHeight, int w, int h) {
