@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
                 colourAt = at;
         }
     }
-    kill(child, SIGTERM);
+    // Not asked to end: feh, for one, may wait in its event loop with a terminate signal pending.
+    kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (const auto& [window, damage] : watched)
         XDamageDestroy(display, damage);
