@@ -25,22 +25,30 @@ QPixmap drawn(int size, const std::function<void(QPainter&)>& draw) {
     return p;
 }
 
+// The folder of the folder icons on a canvas of 36 x 36 units, its outline pen units wide; open,
+// its front leans back.
+void drawFolder(QPainter& g, const QColor& colour, double pen, bool open) {
+    g.setPen(QPen(colour.darker(160), pen));
+    g.setBrush(colour.darker(115));
+    QPainterPath back;
+    back.moveTo(3, 9);
+    back.lineTo(13, 9);
+    back.lineTo(16, 6);
+    back.lineTo(33, 6);
+    back.lineTo(33, 30);
+    back.lineTo(3, 30);
+    back.closeSubpath();
+    g.drawPath(back);
+    g.setBrush(colour);
+    if (open)
+        g.drawPolygon(QPolygonF({QPointF(9, 15.5), QPointF(35, 15.5), QPointF(30.5, 30), QPointF(3, 30)}));
+    else
+        g.drawRoundedRect(QRectF(3, 12, 30, 19), 2, 2);
+}
+
 QPixmap folder(const QColor& colour, int emblem) {
     return drawn(36, [&](QPainter& g) {
-        const QColor edge = colour.darker(160);
-        g.setPen(QPen(edge, 1.2));
-        g.setBrush(colour.darker(115));
-        QPainterPath back;
-        back.moveTo(3, 9);
-        back.lineTo(13, 9);
-        back.lineTo(16, 6);
-        back.lineTo(33, 6);
-        back.lineTo(33, 30);
-        back.lineTo(3, 30);
-        back.closeSubpath();
-        g.drawPath(back);
-        g.setBrush(colour);
-        g.drawRoundedRect(QRectF(3, 12, 30, 19), 2, 2);
+        drawFolder(g, colour, 1.2, false);
         if (emblem > 0) {
             // Emblems tell the coloured folders apart where colours alone are too close.
             g.setPen(Qt::NoPen);
@@ -291,26 +299,11 @@ QPixmap bin(int size) {
     });
 }
 
-// A folder as the folder icons draw it, shut or open.
+// A folder as the folder icons draw it, shut or open, its outline a pixel wide.
 QPixmap smallFolder(int size, bool open) {
-    return sized(size, [&](QPainter& g) {
-        const QColor colour(240, 200, 90);
-        g.setPen(QPen(colour.darker(160), 1));
-        g.setBrush(colour.darker(115));
-        QPainterPath back;
-        back.moveTo(1.5, 4);
-        back.lineTo(6, 4);
-        back.lineTo(7.5, 2.5);
-        back.lineTo(14.5, 2.5);
-        back.lineTo(14.5, 13.5);
-        back.lineTo(1.5, 13.5);
-        back.closeSubpath();
-        g.drawPath(back);
-        g.setBrush(colour);
-        if (open)
-            g.drawPolygon(QPolygonF({QPointF(4, 7), QPointF(15.5, 7), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
-        else
-            g.drawRoundedRect(QRectF(1.5, 5.5, 13, 8), 1, 1);
+    return drawn(size, [&](QPainter& g) {
+        g.scale(size / 36.0, size / 36.0);
+        drawFolder(g, QColor(240, 200, 90), 36.0 / size, open);
     });
 }
 
