@@ -1,7 +1,6 @@
 #include "services/artwork.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -30,15 +29,8 @@ QPixmap drawn(int size, const std::function<void(QPainter&)>& draw) {
 void drawFolder(QPainter& g, const QColor& colour, double pen, bool open) {
     g.setPen(QPen(colour.darker(160), pen));
     g.setBrush(colour.darker(115));
-    QPainterPath back;
-    back.moveTo(3, 9);
-    back.lineTo(13, 9);
-    back.lineTo(16, 6);
-    back.lineTo(33, 6);
-    back.lineTo(33, 30);
-    back.lineTo(3, 30);
-    back.closeSubpath();
-    g.drawPath(back);
+    g.drawPolygon(
+        QPolygonF({QPointF(3, 9), QPointF(13, 9), QPointF(16, 6), QPointF(33, 6), QPointF(33, 30), QPointF(3, 30)}));
     g.setBrush(colour);
     if (open)
         g.drawPolygon(QPolygonF({QPointF(9, 15.5), QPointF(35, 15.5), QPointF(30.5, 30), QPointF(3, 30)}));
@@ -231,14 +223,8 @@ QPixmap page(int size, bool lined) {
     return sized(size, [&](QPainter& g) {
         g.setPen(QPen(edge, 1));
         g.setBrush(Qt::white);
-        QPainterPath sheet;
-        sheet.moveTo(3, 1.5);
-        sheet.lineTo(10, 1.5);
-        sheet.lineTo(13, 4.5);
-        sheet.lineTo(13, 14.5);
-        sheet.lineTo(3, 14.5);
-        sheet.closeSubpath();
-        g.drawPath(sheet);
+        g.drawPolygon(
+            QPolygonF({QPointF(3, 1.5), QPointF(10, 1.5), QPointF(13, 4.5), QPointF(13, 14.5), QPointF(3, 14.5)}));
         g.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 4.5), QPointF(13, 4.5)}));
         if (lined) {
             g.setPen(QPen(ink, 1.2));
