@@ -152,22 +152,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sorted");
         const QStringList start = {"..gif",   ".skjult.png", "a b.jpg", "a_b.jpg", "a-b.jpg",
                                    "a.b.jpg", "A1.jpg",      "a01.jpg", "a1.jpg"};
-        const QStringList english = start + QStringList{"Aalborg.jpg",
-                                                        "ab.jpg",
-                                                        "Æble.jpg",
-                                                        "Ål.jpg",
-                                                        "B2.jpg",
-                                                        "b10.jpg",
-                                                        "café1.jpg",
-                                                        "cafe2.jpg",
-                                                        "IMG_0009.JPG",
-                                                        "IMG_10.jpg",
-                                                        "n99999999999999999999.jpg",
-                                                        "n100000000000000000000.jpg",
-                                                        "øl.jpg",
-                                                        "uber.jpg",
-                                                        "über.jpg",
-                                                        "Zebra.jpg"};
+        // The languages differ in where æ, ø, å and aa go.
+        const QStringList middle = {"B2.jpg",
+                                    "b10.jpg",
+                                    "café1.jpg",
+                                    "cafe2.jpg",
+                                    "IMG_0009.JPG",
+                                    "IMG_10.jpg",
+                                    "n99999999999999999999.jpg",
+                                    "n100000000000000000000.jpg"};
+        const QStringList english = start + QStringList{"Aalborg.jpg", "ab.jpg", "Æble.jpg", "Ål.jpg"} + middle +
+                                    QStringList{"øl.jpg", "uber.jpg", "über.jpg", "Zebra.jpg"};
         QTest::newRow("English") << QLocale(QLocale::English) << english;
         QTest::newRow("numbers") << QLocale(QLocale::English)
                                  << QStringList{"IMG_9 (2).jpg",
@@ -183,23 +178,10 @@ private Q_SLOTS:
                                                 "IMG_100000000000000000000.jpg",
                                                 "IMG-9.jpg"};
         QTest::newRow("plain POSIX as English") << QLocale::c() << english;
-        QTest::newRow("Danish: æ, ø, å and aa after z") << QLocale(QLocale::Danish)
-                                                        << start + QStringList{"ab.jpg",
-                                                                               "B2.jpg",
-                                                                               "b10.jpg",
-                                                                               "café1.jpg",
-                                                                               "cafe2.jpg",
-                                                                               "IMG_0009.JPG",
-                                                                               "IMG_10.jpg",
-                                                                               "n99999999999999999999.jpg",
-                                                                               "n100000000000000000000.jpg",
-                                                                               "uber.jpg",
-                                                                               "über.jpg",
-                                                                               "Zebra.jpg",
-                                                                               "Æble.jpg",
-                                                                               "øl.jpg",
-                                                                               "Ål.jpg",
-                                                                               "Aalborg.jpg"};
+        QTest::newRow("Danish: æ, ø, å and aa after z")
+            << QLocale(QLocale::Danish)
+            << start + QStringList{"ab.jpg"} + middle +
+                   QStringList{"uber.jpg", "über.jpg", "Zebra.jpg", "Æble.jpg", "øl.jpg", "Ål.jpg", "Aalborg.jpg"};
     }
     void naturalOrder() {
         QFETCH(QLocale, locale);
