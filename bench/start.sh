@@ -5,16 +5,21 @@
 #   picture   exec to the viewer showing picture 0, settings that resume a slideshow (timerOn) on a
 #             folder of one 2-megapixel JPEG
 #   feh       exec to feh showing the same file, the small C viewer measured against
-# Runs the three in turn, after one round that is not counted, and prints medians, 90th percentiles
-# and the machine's load.
-# Usage: bench/start.sh <build folder> [runs, default 15] [program, default <build folder>/kolibra]
+# Runs them in turn, after one round that is not counted, and prints medians, 90th percentiles and
+# the machine's load. Given several programs (an older build beside this one), each round runs each
+# of them, so that they meet the same load.
+# Usage: bench/start.sh <build folder> [runs, default 15] [programs, default <build folder>/kolibra]
 set -euo pipefail
 
-build="$(realpath "${1:?usage: start.sh <build folder> [runs] [program]}")"
+build="$(realpath "${1:?usage: start.sh <build folder> [runs] [programs]}")"
 runs=${2:-15}
-program="$(realpath "${3:-$build/kolibra}")"
+programs=()
+for program in "${@:3}"; do
+  programs+=("$(realpath "$program")")
+done
+((${#programs[@]})) || programs=("$build/kolibra")
 watch="$build/bench/startwatch"
-for tool in Xvfb openbox wmctrl convert feh "$watch" "$program"; do
+for tool in Xvfb openbox wmctrl convert feh "$watch" "${programs[@]}"; do
   command -v "$tool" >/dev/null || { echo "start.sh: $tool is missing (scripts/setup)" >&2; exit 1; }
 done
 
@@ -72,15 +77,18 @@ watchOnce() {
   "$watch" "$@" >"$work/out" || echo "start.sh: nothing showed in time: $*" >&2
 }
 
-# One run of each; appends the times to their files.
+# One run of each; appends the times to their files, numbered by program.
 round() {
-  XDG_DATA_HOME="$work/floor" watchOnce --title Kolibra "$program"
-  awk '/^title/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/floor.times"
-  sleep 0.3
-  XDG_DATA_HOME="$work/picture" watchOnce --title Kolibra --colour ff00ff "$program"
-  awk '/^title/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/picture-main.times"
-  awk '/^colour/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/picture.times"
-  sleep 0.3
+  local n
+  for n in "${!programs[@]}"; do
+    XDG_DATA_HOME="$work/floor" watchOnce --title Kolibra "${programs[n]}"
+    awk '/^title/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/floor$n.times"
+    sleep 0.3
+    XDG_DATA_HOME="$work/picture" watchOnce --title Kolibra --colour ff00ff "${programs[n]}"
+    awk '/^title/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/picture-main$n.times"
+    awk '/^colour/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/picture$n.times"
+    sleep 0.3
+  done
   watchOnce --colour ff00ff feh "$pictures/foto.jpg"
   awk '/^colour/ && $2 >= 0 { print $2 }' "$work/out" >>"$work/feh.times"
   sleep 0.3
@@ -95,7 +103,6 @@ spread() {
 }
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "program: $program"
 echo "load before: $(cat /proc/loadavg)"
 round
 rm -f "$work"/*.times
@@ -103,9 +110,12 @@ for ((run = 0; run < runs; run++)); do
   round
 done
 echo "load after:  $(cat /proc/loadavg)"
-echo "floor, exec to the main window painted:       $(spread "$work/floor.times")"
-echo "slideshow start, exec to the main window:     $(spread "$work/picture-main.times")"
-echo "slideshow start, exec to the picture painted: $(spread "$work/picture.times")"
-echo "feh, exec to the same picture painted:        $(spread "$work/feh.times")"
-awk -v k="$(median "$work/picture.times")" -v f="$(median "$work/feh.times")" \
-  'BEGIN { printf "picture / feh (medians): %.2f\n", k / f }'
+for n in "${!programs[@]}"; do
+  echo "${programs[n]}:"
+  echo "  floor, exec to the main window painted:       $(spread "$work/floor$n.times")"
+  echo "  slideshow start, exec to the main window:     $(spread "$work/picture-main$n.times")"
+  echo "  slideshow start, exec to the picture painted: $(spread "$work/picture$n.times")"
+  awk -v k="$(median "$work/picture$n.times")" -v f="$(median "$work/feh.times")" \
+    'BEGIN { printf "  picture / feh (medians): %.2f\n", k / f }'
+done
+echo "feh, exec to the same picture painted:          $(spread "$work/feh.times")"
