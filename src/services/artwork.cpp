@@ -66,14 +66,12 @@ QPixmap folder(const QColor& colour, int emblem) {
     });
 }
 
-QPixmap letter(const QString& text, const QColor& colour, int size, bool round) {
+// A white letter on a disc: the boxes' symbols, information and help.
+QPixmap letter(const QString& text, const QColor& colour, int size) {
     return drawn(size, [&](QPainter& g) {
         g.setPen(Qt::NoPen);
         g.setBrush(colour);
-        if (round)
-            g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-        else
-            g.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
+        g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
         QFont font = g.font();
         font.setBold(true);
         font.setPixelSize(size * 2 / 3);
@@ -164,7 +162,7 @@ QPixmap sized(int size, const std::function<void(QPainter&)>& draw) {
     });
 }
 
-const QColor ink(40, 90, 170), paleInk(210, 225, 245), edge(90, 90, 90);
+const QColor ink(40, 90, 170), edge(90, 90, 90);
 
 // A picture with a small green plus at its lower right: "as something new".
 QPixmap withPlus(const QPixmap& base) {
@@ -316,9 +314,6 @@ QPixmap reload(int size) {
     });
 }
 
-// An answer sign on a blue disc, for information and help.
-QPixmap sign(int size, const QString& text) { return letter(text, ink, size, true); }
-
 // Whether a table of images lists them by their index, 0, 1, 2, ...
 template <class Table>
 constexpr bool inIndexOrder(const Table& table) {
@@ -344,7 +339,7 @@ framework::ImageList mainActionImages() {
     using namespace mainImage;
     const int s = 20;
     static const std::pair<Index, std::function<QPixmap()>> images[] = {
-        {information, [] { return sign(s, QStringLiteral("i")); }},
+        {information, [] { return letter(QStringLiteral("i"), ink, s); }},
         {mainWindow, [] { return window(s, Inside::nothing); }},
         {savedList, [] { return page(s, true); }},
         {fullScreen, [] { return window(s, Inside::fullScreen); }},
@@ -362,7 +357,7 @@ framework::ImageList mainActionImages() {
         {changeIcon, [] { return iconChoice(s); }},
         {insert, [] { return check(s); }},
         {scanAgain, [] { return reload(s); }},
-        {help, [] { return sign(s, QStringLiteral("?")); }},
+        {help, [] { return letter(QStringLiteral("?"), ink, s); }},
         {close, [] { return cross(s); }},
     };
     Q_ASSERT(inIndexOrder(images) && std::size(images) == count);
@@ -389,7 +384,7 @@ framework::ImageList viewerImages(const QList<QColor>& swatches) {
         {v::save, [] { return floppy(s); }},
         {v::saveAs, [] { return withPlus(floppy(s)); }},
         {v::resize, resizeArrows},
-        {v::information, [] { return sign(s, QStringLiteral("i")); }},
+        {v::information, [] { return letter(QStringLiteral("i"), ink, s); }},
         {v::reload, [] { return reload(s); }},
         {v::freeTurn, freeTurn},
         {v::folder, [] { return smallFolder(s, false); }},
@@ -405,13 +400,11 @@ framework::ImageList viewerImages(const QList<QColor>& swatches) {
 }
 
 framework::ImageList infoSymbol() {
-    return framework::ImageList({32, 32}, 1,
-                                [](int) { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32, true); });
+    return framework::ImageList({32, 32}, 1, [](int) { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32); });
 }
 
 framework::ImageList questionSymbol() {
-    return framework::ImageList({36, 36}, 1,
-                                [](int) { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36, true); });
+    return framework::ImageList({36, 36}, 1, [](int) { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36); });
 }
 
 framework::ImageList boxGlyphs() {
