@@ -47,11 +47,11 @@ private:
 };
 
 QuickKeys::QuickKeys(const QCollator& collator) {
-    // A number ranks as "0" does; the other digits occur only inside numbers.
     struct Group {
         QString first;
         std::vector<char16_t> members;
     };
+    // A number ranks as "0" does; the other digits occur only inside numbers.
     std::vector<QString> characters;
     for (char16_t c = u' '; c < 0x100; ++c) {
         const QString character(QChar{c});
@@ -144,7 +144,7 @@ bool before(const QCollator& collator, const QString& a, const QString& b) {
 
 // Whether two names first differ in a number, of different values (IMG_0041.jpg, IMG_0042.JPG):
 // the text before it being the same, the collator's numeric mode orders them by those values,
-// whatever follows.
+// whatever follows, and so do the quick keys.
 bool decidedByNumber(QStringView a, QStringView b) {
     qsizetype start = 0;
     while (start < a.size() && start < b.size() && a[start] == b[start])
