@@ -23,6 +23,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 using framework::Action;
 namespace viewerImage = artwork::viewerImage;
 using framework::named;
@@ -69,17 +73,26 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 
 }  // namespace
 
-bool isPictureFile(const QString& name) {
-    static const QStringList extensions = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
-                                           ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot < 0)
+bool isPictureFile(QStringView name) {
+    static const std::string_view extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
+                                                  ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
+    const auto dot = std::find(name.rbegin(), name.rend(), u'.');
+    // Lower-cased by ASCII letters only, then compared exactly; in place, since every name of a
+    // folder passes here.
+    char extension[5];
+    const qsizetype size = dot - name.rbegin() + 1;
+    if (dot == name.rend() || size > qsizetype(sizeof extension))
         return false;
-    QString extension = name.mid(dot);
-    for (QChar& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return extensions.contains(extension);
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = name[name.size() - size + i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c > 0x7F)
+            return false;
+        extension[i] = char(c);
+    }
+    return std::find(std::begin(extensions), std::end(extensions), std::string_view(extension, size)) !=
+           std::end(extensions);
 }
 
 float fitFactor(int viewWidth, int viewHeight, int w, int h) {
@@ -342,11 +355,11 @@ void Tbilform::scan(const QString& Bib, bool fresh) {
             FilListe.clear();
         }
         // The separator goes in even after a trailing one, as the paths were always composed.
-        for (const QString& name : platform::listFiles(Bib))
-            if (isPictureFile(name)) {
-                FilListe.append(Bib + platform::sep + name);
-                ++antalBilleder;
-            }
+        const QString folder = Bib + platform::sep;
+        for (const QString& name : platform::listFiles(Bib, isPictureFile)) {
+            FilListe.append(folder + name);
+            ++antalBilleder;
+        }
         ProgressBar->setMaximum(int(FilListe.size()));
         antalLabel->setText(QString::number(antalBilleder));
     });

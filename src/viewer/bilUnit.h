@@ -220,7 +220,7 @@ private:
 extern Tbilform* bilform;
 
 // Whether a file name ends in one of the picture extensions (ASCII case ignored).
-bool isPictureFile(const QString& name);
+bool isPictureFile(QStringView name);
 // The scale that fits a w x h picture into the view with 8 pixels to spare along the tighter side.
 float fitFactor(int viewWidth, int viewHeight, int w, int h);
 // The background colour table; any index above 20 gives sky blue.
