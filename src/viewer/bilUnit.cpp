@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 using framework::Action;
 namespace viewerImage = artwork::viewerImage;
@@ -309,6 +310,7 @@ void Tbilform::FormShow() {
 }
 
 void Tbilform::FormClose() {
+    catchUp_.stop();
     loader->cancel();
     mainState->Timer->stop();
     rememberSize();
@@ -366,6 +368,8 @@ void Tbilform::scan(const QString& Bib, bool fresh) {
 }
 
 void Tbilform::LoadBillede(int BilledeNo) {
+    const int lead = std::exchange(lead_, 1);
+    catchUp_.stop();
     framework::guard([&] {
         if (FilListe.isEmpty())
             return;
@@ -385,10 +389,19 @@ void Tbilform::LoadBillede(int BilledeNo) {
         }
         // Shown once decoded; the labels follow the picture. A later load drops this one. The
         // neighbours are read ahead after it, so that they never slow it down.
-        loader->load(fitted(fName), [this, BilledeNo, fName](framework::PicturePtr picture) {
+        auto show = [this, BilledeNo, fName, lead](framework::PicturePtr picture) {
             showLoaded(BilledeNo, fName, *picture);
-            readAheadFrom(BilledeNo);
-        });
+            readAheadFrom(BilledeNo, lead);
+        };
+        if (lead == 1) {
+            loader->load(fitted(fName), show);
+            return;
+        }
+        // Steps outrun the decoding: this one is shown only when it is ready before the next step,
+        // since decoding it now would end after the steps have passed it.
+        readAheadFrom(BilledeNo, lead);
+        if (!loader->loadIfUnderway(fitted(fName), show))
+            catchUp_.start(int(std::clamp<qint64>(2 * stepInterval_, 20, 250)));
     });
 }
 
@@ -401,11 +414,14 @@ framework::PictureLoader::Request Tbilform::fitted(const QString& fName) const {
             }};
 }
 
-void Tbilform::readAheadFrom(int BilledeNo) {
-    // Two ahead in the direction of travel and one behind.
+void Tbilform::readAheadFrom(int BilledeNo, int lead) {
+    // Two ahead in the direction of travel and one behind; while steps outrun the decoding, the two
+    // that the steps will have reached when they are decoded.
     const int count = int(FilListe.size());
+    const QList<int> offsets =
+        lead == 1 ? QList<int>{travel_, 2 * travel_, -travel_} : QList<int>{lead * travel_, (lead + 1) * travel_};
     QList<framework::PictureLoader::Request> ahead;
-    for (int offset : {travel_, 2 * travel_, -travel_}) {
+    for (int offset : offsets) {
         const int k = ((BilledeNo + offset) % count + count) % count;
         if (k != BilledeNo)
             ahead.append(fitted(FilListe[k]));
@@ -443,6 +459,7 @@ void Tbilform::showNumber(int BilledeNo, const QString& fName) {
 }
 
 void Tbilform::clearPicture() {
+    catchUp_.stop();
     loader->cancel();
     Image->clearBitmap();
 }

@@ -6,9 +6,11 @@
 #include "framework/photo.h"
 #include "framework/pictureloader.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRgb>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class QFrame;
@@ -197,7 +199,8 @@ private:
     void buildLayout();
     void buildPopupMenu();
     framework::PictureLoader::Request fitted(const QString& fName) const;
-    void readAheadFrom(int BilledeNo);
+    // lead: how many steps pass while one picture decodes (1 when decoding keeps up).
+    void readAheadFrom(int BilledeNo, int lead);
     // The decoded picture in the view, then the labels, as one load.
     void showLoaded(int BilledeNo, const QString& fName, const framework::Picture& picture);
     void showNumber(int BilledeNo, const QString& fName);
@@ -206,6 +209,7 @@ private:
     void showNoPictures();
     void ImageWantsWholePicture();
     void connectNavigation();
+    void step(int direction);
     void connectDisplay();
     void connectInfoLine();
     void connectEditing();  // defined in src/editing/
@@ -215,6 +219,12 @@ private:
 
     bool everShown_ = false;
     int travel_ = 1;  // the direction of the last step
+    QElapsedTimer stepClock_;
+    qint64 stepInterval_ = 0;  // milliseconds since the step before
+    // Steps that come faster than pictures decode: the next LoadBillede decodes only ahead of them,
+    // and catchUp_ loads the picture stepped to once they stop.
+    int lead_ = 1;
+    QTimer catchUp_;
 };
 
 extern Tbilform* bilform;
