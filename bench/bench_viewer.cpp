@@ -173,10 +173,18 @@ int makePhotos(const QString& folder, int pictures, double megapixels) {
     return 0;
 }
 
+// Runs the event loop until done, asleep between events as the program is, so that the waiting
+// costs the workers no processor; a beat wakes it now and then.
+void waitUntil(const std::function<bool()>& done) {
+    QTimer beat;
+    beat.start(50);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void showAndWait(QWidget* window) {
     window->show();
-    while (!window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitUntil([window] { return window->windowHandle()->isExposed(); });
 }
 
 // The seven windows on a root of their own.
@@ -221,8 +229,7 @@ int benchLoad(const QString& folder, int runs) {
         [&] {
             for (int i = 0; i < files.size(); ++i) {
                 bilform->LoadBillede(i);
-                while (bilform->theFilename != files[i])
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                waitUntil([&] { return bilform->theFilename == files[i]; });
                 bilform->Image->viewport()->repaint();
             }
         },
@@ -252,13 +259,13 @@ public:
         auto done = [&] {
             return painted_ && (!shown || (shown() && paintedPicture_ == bilform->Image->bitmap().cacheKey()));
         };
-        while (!done()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        waitUntil([&] {
             if (clock_.elapsed() > 60000) {
                 std::fprintf(stderr, "the view was not painted within a minute\n");
                 std::exit(1);
             }
-        }
+            return done();
+        });
         const qint64 end = clock_.nsecsElapsed();
         return {end / 1e6, (end - paintAt_) / 1e6};
     }
@@ -289,8 +296,7 @@ PaintWatch::Times stepAndPaint(PaintWatch& watch) {
 
 // Until the workers have nothing left to decode, reading ahead included.
 void settle() {
-    while (bilform->loader->busy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitUntil([] { return !bilform->loader->busy(); });
 }
 
 // The yardstick: libjpeg-turbo's own full decode of the file, read from memory.
@@ -381,8 +387,7 @@ int benchHold(const QString& folder) {
     });
     repeat.start(33);
     const QString last = bilform->FilListe[0];
-    while (repeat.isActive() || bilform->theFilename != last || bilform->loader->loading())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitUntil([&] { return !repeat.isActive() && bilform->theFilename == last && !bilform->loader->loading(); });
     const double total = clock.nsecsElapsed() / 1e6;
     double turbo = 0;
     for (int i = 0; i < std::min(count, 8); ++i)

@@ -163,7 +163,7 @@ int PictureLoader::stepsPerDecode(qint64 millisecondsApart) const {
     // Tests that wait for each load never fall behind.
     if (waitForEachLoad || millisecondsApart <= 0)
         return 1;
-    return int(std::clamp<qint64>((decodeMilliseconds_ + millisecondsApart - 1) / millisecondsApart, 1, 8));
+    return int(std::clamp<qint64>((decodeMilliseconds_ + millisecondsApart - 1) / millisecondsApart, 1, 32));
 }
 
 void PictureLoader::readAhead(const QList<Request>& requests) {

@@ -416,10 +416,12 @@ framework::PictureLoader::Request Tbilform::fitted(const QString& fName) const {
 
 void Tbilform::readAheadFrom(int BilledeNo, int lead) {
     // Two ahead in the direction of travel and one behind; while steps outrun the decoding, the two
-    // that the steps will have reached when they are decoded.
+    // that the steps will have reached when they are decoded. A decode may take half as long again
+    // as the last one did: a picture ready early waits for the steps, one ready late is wasted.
     const int count = int(FilListe.size());
+    const int reached = lead + lead / 2;
     const QList<int> offsets =
-        lead == 1 ? QList<int>{travel_, 2 * travel_, -travel_} : QList<int>{lead * travel_, (lead + 1) * travel_};
+        lead == 1 ? QList<int>{travel_, 2 * travel_, -travel_} : QList<int>{reached * travel_, (reached + 1) * travel_};
     QList<framework::PictureLoader::Request> ahead;
     for (int offset : offsets) {
         const int k = ((BilledeNo + offset) % count + count) % count;
