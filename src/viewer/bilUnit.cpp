@@ -292,6 +292,10 @@ void Tbilform::FormCreate() {
         opstart = true;
         FilListe.clear();
         LoadFilliste(Dir);
+        // A slideshow resumes with picture 0 once the main window is up: decoded meanwhile. The
+        // window's size bounds its view, so the copy is large enough.
+        if (mainState->timerOn && !FilListe.isEmpty())
+            loader->readAhead({fitted(FilListe[0], {mainState->bilW, mainState->bilH})});
         Image->setPopupMenu(PopupMenu);
         Image->setShowBackground(mainState->showBaggrund);
         redPanel->hide();
@@ -405,10 +409,11 @@ void Tbilform::LoadBillede(int BilledeNo) {
     });
 }
 
-framework::PictureLoader::Request Tbilform::fitted(const QString& fName) const {
+framework::PictureLoader::Request Tbilform::fitted(const QString& fName, QSize view) const {
     if (!mainState->scaleBilleder)
         return {fName, [](QSize) { return 1.0f; }};
-    const QSize view = Image->visibleSize();
+    if (view.isEmpty())
+        view = Image->visibleSize();
     return {fName, [view](QSize picture) {
                 return fitFactor(view.width(), view.height(), picture.width(), picture.height());
             }};

@@ -198,7 +198,8 @@ private:
     void buildActions();
     void buildLayout();
     void buildPopupMenu();
-    framework::PictureLoader::Request fitted(const QString& fName) const;
+    // The picture as the view shows it; view: the size to fit into, when not the view's own.
+    framework::PictureLoader::Request fitted(const QString& fName, QSize view = {}) const;
     // lead: how many steps pass while one picture decodes (1 when decoding keeps up).
     void readAheadFrom(int BilledeNo, int lead);
     // The decoded picture in the view, then the labels, as one load.
