@@ -29,16 +29,6 @@ QByteArray jpegOf(QSize size) {
     return buffer.data();
 }
 
-// An APP1 segment with a big-endian EXIF block holding just the orientation, after the start marker.
-QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation) {
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
-    exif += char(orientation >> 8);
-    exif += char(orientation & 0xFF);
-    exif += QByteArray(6, 0);
-    const int length = int(exif.size()) + 2;
-    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + exif + jpeg.mid(2);
-}
-
 // The headers of an uncompressed BMP that claims the size given; no pixels follow.
 QByteArray bmpHeaderOf(qint32 width, qint32 height) {
     QByteArray bytes;
@@ -184,7 +174,7 @@ private Q_SLOTS:
     }
 
     void exifOrientationIsApplied() {
-        fixture::writeFile(at("stående.jpg"), withOrientation(jpegOf({40, 20}), 6));
+        fixture::writeFile(at("stående.jpg"), fixture::withOrientation(jpegOf({40, 20}), 6));
         QCOMPARE(framework::loadPicture(at("stående.jpg")).size(), QSize(20, 40));
     }
 

@@ -8,9 +8,12 @@
 #include "viewer/bilUnit.h"
 #include "viewer/viewer.h"
 
+#include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImageWriter>
 #include <QLabel>
+#include <QPainter>
 #include <QRandomGenerator>
 
 using framework::modalTest::shown;
@@ -78,6 +81,9 @@ private Q_SLOTS:
         QCOMPARE(picture.image.size(), decoded);
         QCOMPARE(picture.whole(), decoded == QSize(800, 600));
         QCOMPARE(picture.levels.first().size(), decoded);
+        // Red stays red whichever decoder made the copy.
+        const QColor middle = picture.image.pixelColor(decoded.width() / 2, decoded.height() / 2);
+        QVERIFY2(middle.red() > 240 && middle.green() < 15 && middle.blue() < 15, qPrintable(middle.name()));
         // Other formats and the whole picture asked for come whole.
         fixture::writePicture(at("foto.png"), {800, 600});
         QCOMPARE(framework::decodePicture(at("foto.png"), [&](QSize) { return scale; }).image.size(), QSize(800, 600));
@@ -85,12 +91,19 @@ private Q_SLOTS:
     }
 
     void aTurnedJpegIsScaledInItsShownOrientation() {
-        // 40 x 20 stored, turned upright by its EXIF orientation, as the picture tests' sample is.
+        // 400 x 200 stored, four colours, turned upright by its EXIF orientation.
         QImage stored(400, 200, QImage::Format_RGB32);
-        stored.fill(Qt::green);
-        QImageWriter writer(at("stående.jpg"));
-        writer.setTransformation(QImageIOHandler::TransformationRotate90);
-        QVERIFY(writer.write(stored));
+        {
+            QPainter paint(&stored);
+            paint.fillRect(0, 0, 200, 100, Qt::red);
+            paint.fillRect(200, 0, 200, 100, Qt::green);
+            paint.fillRect(0, 100, 200, 100, Qt::blue);
+            paint.fillRect(200, 100, 200, 100, Qt::yellow);
+        }
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&jpeg, "jpg").write(stored));
+        fixture::writeFile(at("stående.jpg"), fixture::withOrientation(jpeg.data(), 6));
         QSize asked;
         const framework::Picture picture = framework::decodePicture(at("stående.jpg"), [&](QSize size) {
             asked = size;
@@ -99,6 +112,26 @@ private Q_SLOTS:
         QCOMPARE(asked, QSize(200, 400));
         QCOMPARE(picture.size, QSize(200, 400));
         QCOMPARE(picture.image.size(), QSize(50, 100));
+        // Each quarter where the whole picture has it.
+        const QImage whole = framework::decodePicture(at("stående.jpg"), {}).image;
+        for (const QPoint& quarter : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)}) {
+            const QColor copy = picture.image.pixelColor(quarter.x() * 50 / 4, quarter.y() * 100 / 4);
+            const QColor big = whole.pixelColor(quarter.x() * 200 / 4, quarter.y() * 400 / 4);
+            QVERIFY2(std::abs(copy.red() - big.red()) + std::abs(copy.green() - big.green()) +
+                             std::abs(copy.blue() - big.blue()) <
+                         30,
+                     qPrintable(copy.name() + " " + big.name()));
+        }
+    }
+
+    void aScreenCopyKeepsTheColourProfile() {
+        QImage p3(800, 600, QImage::Format_RGB32);
+        p3.fill(qRgb(0, 200, 0));
+        p3.setColorSpace(QColorSpace::DisplayP3);
+        QVERIFY(p3.save(at("p3.jpg")));
+        const framework::Picture picture = framework::decodePicture(at("p3.jpg"), [](QSize) { return 0.2f; });
+        QCOMPARE(picture.image.size(), QSize(200, 150));
+        QCOMPARE(picture.image.colorSpace(), QColorSpace(QColorSpace::DisplayP3));
     }
 
     void aFailureIsToldNotThrown() {

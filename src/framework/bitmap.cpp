@@ -1,6 +1,7 @@
 #include "framework/bitmap.h"
 
 #include "framework/imageview.h"
+#include "framework/photo.h"
 #include "platform/platform.h"
 
 #include <QBuffer>
@@ -65,15 +66,20 @@ private:
 namespace {
 
 // The decoder's own scaling of a JPEG: 1/2, 1/4 or 1/8, the smallest that is still at least the
-// shown size. Qt's JPEG reader takes the factor from the size asked for and then scales to that size
-// quickly and roughly, so the size asked for is what the factor gives, rounded down (a pixel less
-// than the decoder makes at an odd edge, at most).
-QSize decoderScaled(QSize stored, float scale) {
+// shown size; 1 for none.
+int decoderFactor(QSize stored, float scale) {
     const QSize shown(int(std::ceil(stored.width() * double(scale))), int(std::ceil(stored.height() * double(scale))));
     for (int factor : {8, 4, 2})
         if (stored.width() / factor >= shown.width() && stored.height() / factor >= shown.height())
-            return stored / factor;
-    return {};
+            return factor;
+    return 1;
+}
+
+// What the reader's automatic transformation does, for an image decoded without the reader.
+QImage transformed(QImage image, QImageIOHandler::Transformations how) {
+    image = std::move(image).mirrored(how & QImageIOHandler::TransformationMirror,
+                                      how & QImageIOHandler::TransformationFlip);
+    return how & QImageIOHandler::TransformationRotate90 ? image.transformed(QTransform().rotate(90)) : image;
 }
 
 struct Decoded {
@@ -101,8 +107,16 @@ Decoded decode(const QString& path, const ScaleFor& scaleFor) {
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize oriented = turned ? declared.transposed() : declared;
     if (scaleFor && declared.isValid() && reader.format() == "jpeg")
-        if (const QSize smaller = decoderScaled(declared, scaleFor(oriented)); smaller.isValid())
-            reader.setScaledSize(smaller);
+        if (const int factor = decoderFactor(declared, scaleFor(oriented)); factor > 1) {
+            // libjpeg-turbo's own scaled decoding is the quickest way to a copy for the screen.
+            QFile whole(path);
+            if (whole.open(QIODevice::ReadOnly))
+                if (auto image = turboScaled(whole.readAll(), factor))
+                    return {transformed(std::move(*image), reader.transformation()), oriented};
+            // Qt's reader takes the factor from the size asked for and then scales to that size
+            // quickly and roughly, so the size asked for is what the factor gives, rounded down.
+            reader.setScaledSize(declared / factor);
+        }
     // Finding the size may read to the end (GIF); only the decoding itself is watched.
     file.watch(reader.format() == "bmp");
     QImage picture = reader.read();

@@ -161,6 +161,48 @@ QByteArray withMetadataFrom(const QByteArray& encoded, const QString& source, QS
 
 namespace {
 
+// Whether the JPEG's header segments, before its first scan, hold an ICC colour profile.
+bool hasColourProfile(const QByteArray& jpeg) {
+    static const QByteArray icc("ICC_PROFILE", 12);
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xDA)  // start of scan
+            return false;
+        const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
+        if (marker == 0xE2 && jpeg.mid(at + 4, icc.size()) == icc)
+            return true;
+        at += 2 + length;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QImage> turboScaled(const QByteArray& jpeg, int factor) {
+    if (!jpeg.startsWith("\xFF\xD8") || hasColourProfile(jpeg))
+        return std::nullopt;
+    TurboHandle handle(tjInitDecompress(), tjDestroy);
+    const auto* data = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    int width = 0, height = 0, subsampling = 0, colours = 0;
+    if (!handle || tjDecompressHeader3(handle.get(), data, jpeg.size(), &width, &height, &subsampling, &colours) != 0 ||
+        colours == TJCS_CMYK || colours == TJCS_YCCK)
+        return std::nullopt;
+    const tjscalingfactor scale{1, factor};
+    QImage image(TJSCALED(width, scale), TJSCALED(height, scale), QImage::Format_RGB32);
+    if (image.isNull())
+        return std::nullopt;
+    // Format_RGB32 is 0xffRRGGBB in the machine's byte order.
+    const int pixels = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
+    // Warnings count too: a file cut short is told by the caller's reader.
+    if (tjDecompress2(handle.get(), data, jpeg.size(), image.bits(), image.width(), int(image.bytesPerLine()),
+                      image.height(), pixels, 0) != 0)
+        return std::nullopt;
+    return image;
+}
+
+namespace {
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return platform::fileExists(path) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
