@@ -1,6 +1,7 @@
 #include "framework/bitmap.h"
 #include "framework/imageview.h"
 #include "support/fixture.h"
+#include "support/photos.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -15,6 +16,9 @@
 #include <cmath>
 #include <sys/stat.h>
 
+using photos::bmpHeaderOf;
+using photos::withOrientation;
+
 namespace {
 
 QByteArray jpegOf(QSize size) {
@@ -27,28 +31,6 @@ QByteArray jpegOf(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "jpg").write(picture);
     return buffer.data();
-}
-
-// An APP1 segment with a big-endian EXIF block holding just the orientation, after the start marker.
-QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation) {
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
-    exif += char(orientation >> 8);
-    exif += char(orientation & 0xFF);
-    exif += QByteArray(6, 0);
-    const int length = int(exif.size()) + 2;
-    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + exif + jpeg.mid(2);
-}
-
-// The headers of an uncompressed BMP that claims the size given; no pixels follow.
-QByteArray bmpHeaderOf(qint32 width, qint32 height) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    out << quint32(54) << quint32(0) << quint32(54);
-    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(2835)
-        << qint32(2835) << quint32(0) << quint32(0);
-    return bytes;
 }
 
 // An 8-bit run-length BMP, red on the left half and blue on the right, each row as two runs.

@@ -10,6 +10,11 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,21 +26,18 @@ namespace framework {
 
 namespace {
 
-[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
-
 // Qt's JPEG, GIF and BMP decoders hand back what they got of a file that is cut short, filling the
 // rest. A decoder that asks for more once the file is used up, or a BMP row that comes out short,
 // tells that the file ended early. The decoder's reads reach this device one by one; the file
 // beneath is buffered, for the decoders that read a byte at a time (BMP run lengths).
 class WatchedFile : public QIODevice {
 public:
-    explicit WatchedFile(const QString& path) : file_(path) {}
-    bool open() {
-        return file_.open(QIODevice::ReadOnly) && QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    explicit WatchedFile(std::unique_ptr<QFile> file) : file_(std::move(file)) {
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return false; }
-    qint64 size() const override { return file_.size(); }
-    bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_.seek(pos); }
+    qint64 size() const override { return file_->size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_->seek(pos); }
     // From now on; exact: every read must be served in full.
     void watch(bool exact) {
         watching_ = true;
@@ -45,8 +47,8 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 size) override {
-        const bool atEnd = file_.atEnd();
-        const qint64 got = file_.read(data, size);
+        const bool atEnd = file_->atEnd();
+        const qint64 got = file_->read(data, size);
         if (watching_ && size > 0 && (atEnd || (exact_ && got < size)))
             cutShort_ = true;
         return got;
@@ -54,15 +56,11 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     bool watching_ = false;
     bool exact_ = false;
     bool cutShort_ = false;
 };
-
-}  // namespace
-
-namespace {
 
 // The decoder's own scaling of a JPEG: 1/2, 1/4 or 1/8, the smallest that is still at least the
 // shown size. Qt's JPEG reader takes the factor from the size asked for and then scales to that size
@@ -76,42 +74,103 @@ QSize decoderScaled(QSize stored, float scale) {
     return {};
 }
 
+// What decoding a picture of this size takes at its peak: the decoded picture, a copy in the
+// screen's colours and that copy's halvings for painting, a third more. A copy turned by the EXIF
+// orientation is made before these, and the unturned one let go, so it never adds more.
+double decodingPeak(QSize size, QImage::Format format) {
+    const int bytesPerPixel = std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    const double decoded = double(size.width()) * size.height() * bytesPerPixel;
+    return decoded * 7 / 3;
+}
+
+// Room in the picture budget, shared by every decoding at once (the loader's two workers and this
+// thread): each takes its peak before it allocates, and waits while the others leave too little.
+class Room {
+public:
+    Room() = default;
+    explicit Room(qint64 bytes) : bytes_(bytes) {
+        std::unique_lock<std::mutex> lock(mutex());
+        freed().wait(lock, [bytes] { return taken() + bytes <= budget(); });
+        taken() += bytes;
+    }
+    Room(Room&& other) noexcept : bytes_(std::exchange(other.bytes_, 0)) {}
+    Room& operator=(Room&&) = delete;
+    ~Room() {
+        if (!bytes_)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex());
+            taken() -= bytes_;
+        }
+        freed().notify_all();
+    }
+    static qint64 budget() { return qint64(maxPictureMegabytes) << 20; }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::condition_variable& freed() {
+        static std::condition_variable c;
+        return c;
+    }
+    static qint64& taken() {
+        static qint64 t = 0;
+        return t;
+    }
+    qint64 bytes_ = 0;
+};
+
 struct Decoded {
     QImage image;
     QSize size;  // of the picture itself, when the image is a smaller copy
+    Room room;   // held until the picture is ready for the view
 };
 
+// The line the failure report adds: the picture by its name, and why.
+[[noreturn]] void failPicture(const QString& path, bool whole, const QString& reason) {
+    const QString what = whole ? QStringLiteral("kan ikke hentes i fuld størrelse") : QStringLiteral("kan ikke vises");
+    throw platform::Failure(
+        QStringLiteral("Billedet %1 %2: %3.").arg(platform::shownName(path), what, reason).toStdString());
+}
+
 Decoded decode(const QString& path, const ScaleFor& scaleFor) {
-    // A pipe or a socket would block the reader, a folder or a dangling link is no picture.
-    if (!platform::fileExists(path))
-        fail(QStringLiteral("%1 er ikke en fil.").arg(path));
+    auto fail = [&](const QString& reason) { failPicture(path, !scaleFor, reason); };
+    QString whyNot;
+    std::unique_ptr<QFile> opened = platform::openForReading(path, whyNot);
+    if (!opened)
+        fail(whyNot);
     QImageReader::setAllocationLimit(maxPictureMegabytes);
-    WatchedFile file(path);
-    if (!file.open())
-        fail(QStringLiteral("Filen %1 kan ikke læses.").arg(path));
+    WatchedFile file(std::move(opened));
     QImageReader reader(&file);
     reader.setAutoTransform(true);
-    // The declared size is checked before anything is allocated.
+    // Size and orientation are known before anything is allocated.
     const QSize declared = reader.size();
-    if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > qint64(maxPictureMegabytes) << 20)
-        fail(QStringLiteral("Billedet %1 er for stort (%2 x %3).")
-                 .arg(path)
-                 .arg(declared.width())
-                 .arg(declared.height()));
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize oriented = turned ? declared.transposed() : declared;
+    QSize decoded = declared;
     if (scaleFor && declared.isValid() && reader.format() == "jpeg")
-        if (const QSize smaller = decoderScaled(declared, scaleFor(oriented)); smaller.isValid())
+        if (const QSize smaller = decoderScaled(declared, scaleFor(oriented)); smaller.isValid()) {
             reader.setScaledSize(smaller);
+            decoded = smaller;
+        }
+    // Without a declared size, Qt's own allocation limit is all there is.
+    const double peak = declared.isValid() ? decodingPeak(decoded, reader.imageFormat()) : 0;
+    if (peak > Room::budget())
+        fail(QStringLiteral("det er for stort (%1 x %2 pixel)").arg(oriented.width()).arg(oriented.height()));
+    Room room{qint64(peak)};
     // Finding the size may read to the end (GIF); only the decoding itself is watched.
     file.watch(reader.format() == "bmp");
     QImage picture = reader.read();
-    if (picture.isNull())
-        fail(QStringLiteral("Billedet %1 kan ikke læses: %2").arg(path, reader.errorString()));
+    if (reader.error() == QImageReader::UnsupportedFormatError)
+        fail(QStringLiteral("filen er ikke et billede, programmet kan læse"));
     if (file.cutShort())
-        fail(QStringLiteral("Billedet %1 er ufuldstændigt.").arg(path));
+        fail(QStringLiteral("filen er ufuldstændig"));
+    if (picture.isNull())
+        fail(QStringLiteral("filen er ødelagt"));
     const QSize size = reader.scaledSize().isValid() ? oriented : picture.size();
-    return {std::move(picture), size};
+    return {std::move(picture), size, std::move(room)};
 }
 
 }  // namespace
