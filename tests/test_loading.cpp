@@ -240,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(at("låst.png"), {}));
         const fixture::AsOrdinaryUser ordinary;
         QCOMPARE(framework::decodePicture(at("låst.png"), {}).failure,
-                 QStringLiteral("Billedet låst.png kan ikke hentes i fuld størrelse: adgang nægtet."));
+                 QStringLiteral("Billedet låst.png kan ikke vises i fuld størrelse: adgang nægtet."));
     }
 
     void aPictureTooLargeToHoldWholeIsShownFromItsCopyAndRefusedWhole() {
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(bilform->Image->bitmap().size(), QSize(1500, 2000));
         QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("1"));
         const QStringList refused = reportOf(QStringLiteral(
-            "Billedet stor.jpg kan ikke hentes i fuld størrelse: det er for stort (12000 x 16000 pixel)."));
+            "Billedet stor.jpg kan ikke vises i fuld størrelse: det er for stort (12000 x 16000 pixel)."));
         // Real size: the copy stays in view, and the user is told why it is no sharper.
         bilform->scalePanelClick();
         QTRY_COMPARE(shown().size(), 1);

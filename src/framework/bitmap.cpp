@@ -10,17 +10,16 @@
 #include <QPainter>
 #include <QTransform>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <utility>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace framework {
 
@@ -85,13 +84,14 @@ double decodingPeak(QSize size, QImage::Format format) {
 
 // Room in the picture budget, shared by every decoding at once (the loader's two workers and this
 // thread): each takes its peak before it allocates, and waits while the others leave too little.
+// No one asks for more than the whole budget, or it would wait for ever.
 class Room {
 public:
     Room() = default;
     explicit Room(qint64 bytes) : bytes_(bytes) {
-        std::unique_lock<std::mutex> lock(mutex());
-        freed().wait(lock, [bytes] { return taken() + bytes <= budget(); });
-        taken() += bytes;
+        std::unique_lock<std::mutex> lock(shared().mutex);
+        shared().freed.wait(lock, [bytes] { return shared().taken + bytes <= budget(); });
+        shared().taken += bytes;
     }
     Room(Room&& other) noexcept : bytes_(std::exchange(other.bytes_, 0)) {}
     Room& operator=(Room&&) = delete;
@@ -99,25 +99,22 @@ public:
         if (!bytes_)
             return;
         {
-            const std::lock_guard<std::mutex> lock(mutex());
-            taken() -= bytes_;
+            const std::lock_guard<std::mutex> lock(shared().mutex);
+            shared().taken -= bytes_;
         }
-        freed().notify_all();
+        shared().freed.notify_all();
     }
     static qint64 budget() { return qint64(maxPictureMegabytes) << 20; }
 
 private:
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static std::condition_variable& freed() {
-        static std::condition_variable c;
-        return c;
-    }
-    static qint64& taken() {
-        static qint64 t = 0;
-        return t;
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable freed;
+        qint64 taken = 0;  // under mutex
+    };
+    static Shared& shared() {
+        static Shared s;
+        return s;
     }
     qint64 bytes_ = 0;
 };
@@ -130,7 +127,7 @@ struct Decoded {
 
 // The line the failure report adds: the picture by its name, and why.
 [[noreturn]] void failPicture(const QString& path, bool whole, const QString& reason) {
-    const QString what = whole ? QStringLiteral("kan ikke hentes i fuld størrelse") : QStringLiteral("kan ikke vises");
+    const QString what = whole ? QStringLiteral("kan ikke vises i fuld størrelse") : QStringLiteral("kan ikke vises");
     throw platform::Failure(
         QStringLiteral("Billedet %1 %2: %3.").arg(platform::shownName(path), what, reason).toStdString());
 }
@@ -163,7 +160,7 @@ Decoded decode(const QString& path, const ScaleFor& scaleFor) {
     // Finding the size may read to the end (GIF); only the decoding itself is watched.
     file.watch(reader.format() == "bmp");
     QImage picture = reader.read();
-    if (reader.error() == QImageReader::UnsupportedFormatError)
+    if (picture.isNull() && reader.error() == QImageReader::UnsupportedFormatError)
         fail(QStringLiteral("filen er ikke et billede, programmet kan læse"));
     if (file.cutShort())
         fail(QStringLiteral("filen er ufuldstændig"));
