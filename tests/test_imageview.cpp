@@ -1,6 +1,7 @@
 #include "framework/bitmap.h"
 #include "framework/imageview.h"
 #include "support/fixture.h"
+#include "support/photos.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -15,6 +16,9 @@
 #include <cmath>
 #include <sys/stat.h>
 
+using photos::bmpHeaderOf;
+using photos::withOrientation;
+
 namespace {
 
 QByteArray jpegOf(QSize size) {
@@ -27,18 +31,6 @@ QByteArray jpegOf(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "jpg").write(picture);
     return buffer.data();
-}
-
-// The headers of an uncompressed BMP that claims the size given; no pixels follow.
-QByteArray bmpHeaderOf(qint32 width, qint32 height) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    out << quint32(54) << quint32(0) << quint32(54);
-    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(2835)
-        << qint32(2835) << quint32(0) << quint32(0);
-    return bytes;
 }
 
 // An 8-bit run-length BMP, red on the left half and blue on the right, each row as two runs.
@@ -174,7 +166,7 @@ private Q_SLOTS:
     }
 
     void exifOrientationIsApplied() {
-        fixture::writeFile(at("stående.jpg"), fixture::withOrientation(jpegOf({40, 20}), 6));
+        fixture::writeFile(at("stående.jpg"), withOrientation(jpegOf({40, 20}), 6));
         QCOMPARE(framework::loadPicture(at("stående.jpg")).size(), QSize(20, 40));
     }
 

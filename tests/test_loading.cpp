@@ -5,6 +5,7 @@
 #include "framework/timer.h"
 #include "shell/main.h"
 #include "support/fixture.h"
+#include "support/photos.h"
 #include "viewer/bilUnit.h"
 #include "viewer/viewer.h"
 
@@ -15,6 +16,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using framework::modalTest::shown;
 
@@ -32,6 +38,27 @@ void writeNoise(const QString& path, QSize size) {
             row[x] = random.generate() | 0xFF000000;
     }
     QVERIFY(picture.save(path));
+}
+
+// The third line of the standard failure report of a picture that cannot be shown.
+QStringList reportOf(const QString& line) { return standardFailure + QStringList{line}; }
+
+// A name in the folder that is no file to read: a pipe, a socket or a device. The socket is
+// left open while the test runs; the temporary folder goes with it.
+void makeNoFile(const QString& path, const QString& kind) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "pipe") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    } else {
+        QVERIFY(QFile::link("/dev/null", path));
+    }
 }
 
 }  // namespace
@@ -103,7 +130,7 @@ private Q_SLOTS:
         QBuffer jpeg;
         jpeg.open(QIODevice::WriteOnly);
         QVERIFY(QImageWriter(&jpeg, "jpg").write(stored));
-        fixture::writeFile(at("stående.jpg"), fixture::withOrientation(jpeg.data(), 6));
+        fixture::writeFile(at("stående.jpg"), photos::withOrientation(jpeg.data(), 6));
         QSize asked;
         const framework::Picture picture = framework::decodePicture(at("stående.jpg"), [&](QSize size) {
             asked = size;
@@ -225,6 +252,78 @@ private Q_SLOTS:
         QCOMPARE(bilform->Image->bitmap().pixelColor(0, 0), QColor(Qt::blue));
     }
 
+    void aPictureThatCannotBeShownIsToldWithItsNameAndWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // or what the name is, when it is no file
+        QTest::addColumn<QString>("reason");
+        const QByteArray jpeg = photos::plainJpeg({640, 480});
+        // Within what Qt's BMP reader takes, past what this one may take at its peak.
+        QTest::newRow("too large") << "stor.bmp" << photos::bmpHeaderOf(16000, 12000)
+                                   << "det er for stort (16000 x 12000 pixel)";
+        QTest::newRow("damaged: no width") << "ødelagt.jpg" << photos::plainJpeg({0, 480}) << "filen er ødelagt";
+        QTest::newRow("cut short") << "halv.jpg" << jpeg.left(jpeg.size() / 2) << "filen er ufuldstændig";
+        QTest::newRow("not a picture") << "y.png" << QByteArray("ikke et billede\n")
+                                       << "filen er ikke et billede, programmet kan læse";
+        QTest::newRow("empty") << "tom.png" << QByteArray() << "filen er ikke et billede, programmet kan læse";
+        QTest::newRow("pipe") << "x.jpg" << QByteArray("pipe") << "det er ikke en almindelig fil, men en pipe";
+        QTest::newRow("socket") << "s.jpg" << QByteArray("socket") << "det er ikke en almindelig fil, men en socket";
+        QTest::newRow("device") << "null.jpg" << QByteArray("device") << "det er ikke en almindelig fil, men en enhed";
+        QTest::newRow("no permission") << "låst.png" << QByteArray() << "adgang nægtet";
+    }
+    void aPictureThatCannotBeShownIsToldWithItsNameAndWhy() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = at(name);
+        if (reason.startsWith("det er ikke en almindelig fil")) {
+            makeNoFile(path, QString::fromLatin1(bytes));
+        } else if (reason == "adgang nægtet") {
+            // The picture is decoded on a worker thread, which reads as root whatever the test does.
+            if (geteuid() == 0)
+                QSKIP("root reads any file; anUnreadablePictureIsToldSo covers this on the test's own thread");
+            fixture::writePicture(path, {20, 10});
+            QVERIFY(QFile::setPermissions(path, {}));
+        } else {
+            fixture::writeFile(path, bytes);
+        }
+        showFolder();
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().first().lines, reportOf(QStringLiteral("Billedet %1 kan ikke vises: %2.").arg(name, reason)));
+        QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("0"));
+    }
+
+    void anUnreadablePictureIsToldSo() {
+        fixture::writePicture(at("låst.png"), {20, 10});
+        QVERIFY(QFile::setPermissions(at("låst.png"), {}));
+        const fixture::AsOrdinaryUser ordinary;
+        QCOMPARE(framework::decodePicture(at("låst.png"), {}).failure,
+                 QStringLiteral("Billedet låst.png kan ikke vises i fuld størrelse: adgang nægtet."));
+    }
+
+    void aPictureTooLargeToHoldWholeIsShownFromItsCopyAndRefusedWhole() {
+        // 16000 x 12000, turned upright by its EXIF orientation: whole, with the turned copy and
+        // the copies for painting, it would pass the budget; decoded at an eighth it takes 12 MB.
+        fixture::writeFile(at("stor.jpg"), photos::withOrientation(photos::plainJpeg({16000, 12000}), 6));
+        showFolder();
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(bilform->Image->pictureSize(), QSize(12000, 16000));
+        QCOMPARE(bilform->Image->bitmap().size(), QSize(1500, 2000));
+        QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("1"));
+        const QStringList refused = reportOf(QStringLiteral(
+            "Billedet stor.jpg kan ikke vises i fuld størrelse: det er for stort (12000 x 16000 pixel)."));
+        // Real size: the copy stays in view, and the user is told why it is no sharper.
+        bilform->scalePanelClick();
+        QTRY_COMPARE(shown().size(), 1);
+        QCOMPARE(shown().first().lines, refused);
+        QCOMPARE(bilform->Image->bitmap().size(), QSize(1500, 2000));
+        // Editing needs the whole picture: refused alike, and nothing is changed.
+        bilform->aDrejMedUret->trigger();
+        QCOMPARE(shown().size(), 2);
+        QCOMPARE(shown().last().lines, refused);
+        QVERIFY(!bilform->imageForandret);
+        QCOMPARE(bilform->Image->bitmap().size(), QSize(1500, 2000));
+    }
+
     void aBrokenPictureReadAheadIsReportedWhenSteppedTo() {
         fixture::writePicture(at("1.png"), {20, 10});
         fixture::writeFile(at("2.jpg"), "ikke et billede");
@@ -234,7 +333,8 @@ private Q_SLOTS:
         QVERIFY(shown().isEmpty());
         bilform->aRight->trigger();
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown().first().lines, standardFailure);
+        QCOMPARE(shown().first().lines,
+                 reportOf("Billedet 2.jpg kan ikke vises: filen er ikke et billede, programmet kan læse."));
         // The labels stay with the picture in view.
         QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("1"));
         QCOMPARE(bilform->theFilename, at("1.png"));

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,6 +123,23 @@ private Q_SLOTS:
         QCOMPARE(platform::readLines(path).size(), 1);
         QVERIFY(file.resize(platform::maxTextFileBytes + 1));
         QVERIFY_THROWS_EXCEPTION(platform::Failure, platform::readLines(path));
+    }
+
+    void aNameThatIsNoFileIsRefusedUnopened() {
+        // Opening the pipe would block for ever.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Egenskaber.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        try {
+            platform::readLines(path);
+            QFAIL("a pipe was read");
+        } catch (const platform::Failure& failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()),
+                     "Filen Egenskaber.txt kan ikke læses: det er ikke en almindelig fil, men en pipe.");
+        }
+        QString whyNot;
+        QVERIFY(!platform::openForReading("/dev/null", whyNot));
+        QCOMPARE(whyNot, "det er ikke en almindelig fil, men en enhed");
     }
 
     void temporaryFilesOfOursAreLeftOutAndRemoved() {

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -259,12 +258,11 @@ private Q_SLOTS:
         }
     }
 
-    // The name moves on while the previous picture stays: a file gone since the scan, and names
-    // that are no regular file and would block or fail the decoder.
+    // The name moves on while the previous picture stays: a file gone since the scan. A name that
+    // is there but is no file (a pipe) is a failure that says so (test_loading).
     void aNameWithoutAFileMovesOnButKeepsThePicture_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("vanished") << "vanished";
-        QTest::newRow("pipe") << "pipe";
         QTest::newRow("dangling link") << "link";
     }
     void aNameWithoutAFileMovesOnButKeepsThePicture() {
@@ -273,9 +271,7 @@ private Q_SLOTS:
         const QString f = folder("billeder");
         fixture::writePicture(f + "/1.png", {30, 20});
         const QString second = f + "/2.png";
-        if (kind == "pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(second).constData(), 0600), 0);
-        else if (kind == "link")
+        if (kind == "link")
             QVERIFY(QFile::link(f + "/borte.png", second));
         else
             fixture::writePicture(second, {50, 50});
@@ -312,7 +308,11 @@ private Q_SLOTS:
         bilform->imageForandret = true;
         bilform->LoadBillede(1);
         QCOMPARE(shown().size(), 1);
-        QCOMPARE(shown()[0].lines, standardFailure);
+        QCOMPARE(
+            shown()[0].lines,
+            standardFailure +
+                QStringList(QStringLiteral("Billedet %1 kan ikke vises: filen er ikke et billede, programmet kan læse.")
+                                .arg(name)));
         QCOMPARE(pixels(bilform->Image->bitmap()).pixel(0, 0), qRgb(0, 0, 255));
         QCOMPARE(bilform->nummerLabel->text(), QStringLiteral("1"));
         QCOMPARE(bilform->theFilename, f + "/1.png");

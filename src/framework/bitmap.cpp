@@ -14,15 +14,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace framework {
 
 namespace {
-
-[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
 // Qt's JPEG, GIF and BMP decoders hand back what they got of a file that is cut short, filling the
 // rest. A decoder that asks for more once the file is used up, or a BMP row that comes out short,
@@ -30,24 +32,31 @@ namespace {
 // beneath is buffered, for the decoders that read a byte at a time (BMP run lengths).
 class WatchedFile : public QIODevice {
 public:
-    explicit WatchedFile(const QString& path) : file_(path) {}
-    bool open() {
-        return file_.open(QIODevice::ReadOnly) && QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    explicit WatchedFile(std::unique_ptr<QFile> file) : file_(std::move(file)) {
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return false; }
-    qint64 size() const override { return file_.size(); }
-    bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_.seek(pos); }
+    qint64 size() const override { return file_->size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_->seek(pos); }
     // From now on; exact: every read must be served in full.
     void watch(bool exact) {
         watching_ = true;
         exact_ = exact;
     }
     bool cutShort() const { return cutShort_; }
+    // The whole file, for a decoder of our own; the reader's place in it stays.
+    QByteArray allBytes() {
+        const qint64 at = file_->pos();
+        file_->seek(0);
+        QByteArray all = file_->readAll();
+        file_->seek(at);
+        return all;
+    }
 
 protected:
     qint64 readData(char* data, qint64 size) override {
-        const bool atEnd = file_.atEnd();
-        const qint64 got = file_.read(data, size);
+        const bool atEnd = file_->atEnd();
+        const qint64 got = file_->read(data, size);
         if (watching_ && size > 0 && (atEnd || (exact_ && got < size)))
             cutShort_ = true;
         return got;
@@ -55,15 +64,11 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     bool watching_ = false;
     bool exact_ = false;
     bool cutShort_ = false;
 };
-
-}  // namespace
-
-namespace {
 
 // The decoder's own scaling of a JPEG: 1/2, 1/4 or 1/8, the smallest that is still at least the
 // shown size; 1 for none.
@@ -82,50 +87,109 @@ QImage transformed(QImage image, QImageIOHandler::Transformations how) {
     return how & QImageIOHandler::TransformationRotate90 ? image.transformed(QTransform().rotate(90)) : image;
 }
 
+// What decoding a picture of this size takes at its peak: the decoded picture, a copy in the
+// screen's colours and that copy's halvings for painting, a third more. A copy turned by the EXIF
+// orientation is made before these, and the unturned one let go, so it never adds more.
+double decodingPeak(QSize size, QImage::Format format) {
+    const int bytesPerPixel = std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    const double decoded = double(size.width()) * size.height() * bytesPerPixel;
+    return decoded * 7 / 3;
+}
+
+// Room in the picture budget, shared by every decoding at once (the loader's two workers and this
+// thread): each takes its peak before it allocates, and waits while the others leave too little.
+// No one asks for more than the whole budget, or it would wait for ever.
+class Room {
+public:
+    Room() = default;
+    explicit Room(qint64 bytes) : bytes_(bytes) {
+        std::unique_lock<std::mutex> lock(shared().mutex);
+        shared().freed.wait(lock, [bytes] { return shared().taken + bytes <= budget(); });
+        shared().taken += bytes;
+    }
+    Room(Room&& other) noexcept : bytes_(std::exchange(other.bytes_, 0)) {}
+    Room& operator=(Room&&) = delete;
+    ~Room() {
+        if (!bytes_)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(shared().mutex);
+            shared().taken -= bytes_;
+        }
+        shared().freed.notify_all();
+    }
+    static qint64 budget() { return qint64(maxPictureMegabytes) << 20; }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable freed;
+        qint64 taken = 0;  // under mutex
+    };
+    static Shared& shared() {
+        static Shared s;
+        return s;
+    }
+    qint64 bytes_ = 0;
+};
+
 struct Decoded {
     QImage image;
     QSize size;  // of the picture itself, when the image is a smaller copy
+    Room room;   // held until the picture is ready for the view
 };
 
+// The line the failure report adds: the picture by its name, and why.
+[[noreturn]] void failPicture(const QString& path, bool whole, const QString& reason) {
+    const QString what = whole ? QStringLiteral("kan ikke vises i fuld størrelse") : QStringLiteral("kan ikke vises");
+    throw platform::Failure(
+        QStringLiteral("Billedet %1 %2: %3.").arg(platform::shownName(path), what, reason).toStdString());
+}
+
 Decoded decode(const QString& path, const ScaleFor& scaleFor) {
-    // A pipe or a socket would block the reader, a folder or a dangling link is no picture.
-    if (!platform::fileExists(path))
-        fail(QStringLiteral("%1 er ikke en fil.").arg(path));
+    auto fail = [&](const QString& reason) { failPicture(path, !scaleFor, reason); };
+    QString whyNot;
+    std::unique_ptr<QFile> opened = platform::openForReading(path, whyNot);
+    if (!opened)
+        fail(whyNot);
     QImageReader::setAllocationLimit(maxPictureMegabytes);
-    WatchedFile file(path);
-    if (!file.open())
-        fail(QStringLiteral("Filen %1 kan ikke læses.").arg(path));
+    WatchedFile file(std::move(opened));
     QImageReader reader(&file);
     reader.setAutoTransform(true);
-    // The declared size is checked before anything is allocated.
+    // Size and orientation are known before anything is allocated.
     const QSize declared = reader.size();
-    if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > qint64(maxPictureMegabytes) << 20)
-        fail(QStringLiteral("Billedet %1 er for stort (%2 x %3).")
-                 .arg(path)
-                 .arg(declared.width())
-                 .arg(declared.height()));
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize oriented = turned ? declared.transposed() : declared;
+    QSize decoded = declared;
+    int factor = 1;
     if (scaleFor && declared.isValid() && reader.format() == "jpeg")
-        if (const int factor = decoderFactor(declared, scaleFor(oriented)); factor > 1) {
-            // libjpeg-turbo's own scaled decoding is the quickest way to a copy for the screen.
-            QFile whole(path);
-            if (whole.open(QIODevice::ReadOnly))
-                if (auto image = turboScaled(whole.readAll(), factor))
-                    return {transformed(std::move(*image), reader.transformation()), oriented};
-            // Qt's reader takes the factor from the size asked for and then scales to that size
-            // quickly and roughly, so the size asked for is what the factor gives, rounded down.
-            reader.setScaledSize(declared / factor);
-        }
+        factor = decoderFactor(declared, scaleFor(oriented));
+    if (factor > 1) {
+        // Qt's reader takes the factor from the size asked for and then scales to that size
+        // quickly and roughly, so the size asked for is what the factor gives, rounded down.
+        decoded = declared / factor;
+        reader.setScaledSize(decoded);
+    }
+    // Without a declared size, Qt's own allocation limit is all there is.
+    const double peak = declared.isValid() ? decodingPeak(decoded, reader.imageFormat()) : 0;
+    if (peak > Room::budget())
+        fail(QStringLiteral("det er for stort (%1 x %2 pixel)").arg(oriented.width()).arg(oriented.height()));
+    Room room{qint64(peak)};
+    // libjpeg-turbo's own scaled decoding is the quickest way to a copy for the screen.
+    if (factor > 1)
+        if (auto image = turboScaled(file.allBytes(), factor))
+            return {transformed(std::move(*image), reader.transformation()), oriented, std::move(room)};
     // Finding the size may read to the end (GIF); only the decoding itself is watched.
     file.watch(reader.format() == "bmp");
     QImage picture = reader.read();
-    if (picture.isNull())
-        fail(QStringLiteral("Billedet %1 kan ikke læses: %2").arg(path, reader.errorString()));
+    if (picture.isNull() && reader.error() == QImageReader::UnsupportedFormatError)
+        fail(QStringLiteral("filen er ikke et billede, programmet kan læse"));
     if (file.cutShort())
-        fail(QStringLiteral("Billedet %1 er ufuldstændigt.").arg(path));
+        fail(QStringLiteral("filen er ufuldstændig"));
+    if (picture.isNull())
+        fail(QStringLiteral("filen er ødelagt"));
     const QSize size = reader.scaledSize().isValid() ? oriented : picture.size();
-    return {std::move(picture), size};
+    return {std::move(picture), size, std::move(room)};
 }
 
 }  // namespace

@@ -17,14 +17,16 @@ class QIODevice;
 
 namespace framework {
 
-// The memory a decoded picture may take: a 100-megapixel photo fits, a decompression bomb does not.
+// The memory a picture may take at the peak of its decoding, the copies made for the view included,
+// and all decodings at once together: a 100-megapixel photo fits, a decompression bomb does not.
 inline constexpr int maxPictureMegabytes = 1024;
 
 // What the decoded pictures kept for stepping may take together; a few whole 24-megapixel photos fit.
 inline constexpr int pictureCacheMegabytes = 400;
 
-// Decodes the picture file with its EXIF orientation applied. Throws when the name is no regular
-// file, the file is no picture the decoders know, is cut short, or declares a size too large to hold.
+// Decodes the picture file with its EXIF orientation applied. Throws a platform::Failure that names
+// the file and why, when the name is no regular file or cannot be read, the file is no picture the
+// decoders know, is damaged or cut short, or declares a size whose decoding would pass the budget.
 QImage loadPicture(const QString& path);
 
 // The display scale a picture of this size (EXIF orientation applied) is to be shown at.
@@ -36,7 +38,7 @@ struct Picture {
     QImage image;
     QSize size;            // the picture's own size, EXIF orientation applied
     QList<QImage> levels;  // image and its halvings
-    QString failure;       // why it could not be had; the rest is empty then
+    QString failure;       // the file and why it could not be had, a line for the user; the rest is empty then
     bool whole() const { return failure.isEmpty() && image.size() == size; }
     qint64 bytes() const;
 };

@@ -64,14 +64,52 @@ QString reasonOf(int error) {
     }
 }
 
-// The file by its name alone: the line it is told in has to fit the narrow information box.
-QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
-
 // what: "læses" or "gemmes".
-[[noreturn]] void failFile(const QString& path, const char* what, int error) {
+[[noreturn]] void failFile(const QString& path, const char* what, const QString& reason) {
     throw Failure(QStringLiteral("Filen %1 kan ikke %2: %3.")
-                      .arg(shownName(path), QString::fromUtf8(what), reasonOf(error))
+                      .arg(shownName(path), QString::fromUtf8(what), reason)
                       .toStdString());
+}
+[[noreturn]] void failFile(const QString& path, const char* what, int error) { failFile(path, what, reasonOf(error)); }
+
+// Why a name that is no regular file cannot be read.
+QString reasonOfKind(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("der er en mappe med det navn");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("det er ikke en almindelig fil, men en pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("det er ikke en almindelig fil, men en socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("det er ikke en almindelig fil, men en enhed");
+    return QStringLiteral("det er ikke en almindelig fil");
+}
+
+// A regular file opened for reading, links followed, or -1 and why not. Anything else is refused
+// before it is opened, since opening a pipe blocks and opening a device may do something; the
+// descriptor is opened without blocking all the same, should the name have changed in between.
+int openRegular(const QString& path, QString& whyNot) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        whyNot = reasonOf(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        whyNot = reasonOfKind(st.st_mode);
+        return -1;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        whyNot = reasonOf(errno);
+        return -1;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        whyNot = S_ISREG(st.st_mode) ? reasonOf(errno) : reasonOfKind(st.st_mode);
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // A file descriptor that closes itself.
@@ -144,11 +182,32 @@ bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(pat
 
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+bool nameExists(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 QString fileStamp(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return QStringLiteral("%1 %2.%3 %4").arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).arg(st.st_ino);
+}
+
+// The line a file is told in has to fit the narrow information box.
+QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
+
+std::unique_ptr<QFile> openForReading(const QString& path, QString& whyNot) {
+    const int fd = openRegular(path, whyNot);
+    if (fd < 0)
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        whyNot = file->errorString();
+        return nullptr;
+    }
+    return file;
 }
 
 bool isFileName(const QString& name) {
@@ -270,9 +329,12 @@ QByteArray encodeLines(const QStringList& lines) {
 }
 
 QStringList readLines(const QString& path) {
-    const Descriptor file{open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)};
+    QString whyNot;
+    const Descriptor file{openRegular(path, whyNot)};
+    if (file.fd < 0)
+        failFile(path, "læses", whyNot);
     struct stat st {};
-    if (file.fd < 0 || fstat(file.fd, &st) != 0)
+    if (fstat(file.fd, &st) != 0)
         failFile(path, "læses", errno);
     auto tooLarge = [&path](qint64 size) {
         constexpr qint64 mb = 1024 * 1024;

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+class QFile;
 
 namespace platform {
 
@@ -36,9 +39,15 @@ void setLogonLookup(std::function<std::optional<QString>()> lookup);
 // Links are followed.
 bool folderExists(const QString& path);
 bool fileExists(const QString& path);  // a regular file
+bool nameExists(const QString& path);  // anything: a file, a folder, a pipe, a device
 // What changes when a file's content is written or replaced: its size, modification time to the
 // nanosecond and file number. Empty when there is no such file.
 QString fileStamp(const QString& path);
+// A regular file opened for reading (links followed), or nothing and why not in the words the user
+// is told ("adgang nægtet"). A pipe, a socket or a device is refused unopened: nothing blocks.
+std::unique_ptr<QFile> openForReading(const QString& path, QString& whyNot);
+// The file by its name alone, as a line of a message names it.
+QString shownName(const QString& path);
 // A name that one entry of a folder can have: not empty, no separator, not "." or "..", not too long.
 bool isFileName(const QString& name);
 // The folder part of a path, without the trailing separator.

@@ -385,8 +385,9 @@ void Tbilform::LoadBillede(int BilledeNo) {
             return;
         }
         const QString fName = FilListe[BilledeNo];
-        if (!platform::fileExists(fName)) {
-            // The picture stays; the number and the name move on to the missing file.
+        if (!platform::nameExists(fName)) {
+            // The picture stays; the number and the name move on to the missing file. A name that
+            // is there but no file to read is told by the loader, as a picture that cannot be shown.
             loader->cancel();
             showNumber(BilledeNo, fName);
             return;
@@ -439,7 +440,7 @@ void Tbilform::readAheadFrom(int BilledeNo, int lead) {
 void Tbilform::showLoaded(int BilledeNo, const QString& fName, const framework::Picture& picture) {
     framework::guard([&] {
         if (!picture.failure.isEmpty())
-            throw std::runtime_error(picture.failure.toStdString());
+            throw platform::Failure(picture.failure.toStdString());
         float factor = 1;
         {
             Image->BeginUpdate();
@@ -483,8 +484,14 @@ void Tbilform::ImageWantsWholePicture() {
         return;
     const QString shown = theFilename;
     loader->load({shown, {}}, [this, shown](framework::PicturePtr picture) {
-        if (picture->whole() && shown == theFilename)
+        if (shown != theFilename)
+            return;
+        // One too large to hold whole stays shown from its copy, and the user is told why.
+        framework::guard([&] {
+            if (!picture->failure.isEmpty())
+                throw platform::Failure(picture->failure.toStdString());
             Image->setWholePicture(*picture);
+        });
     });
 }
 
@@ -494,7 +501,7 @@ const QImage& Tbilform::fullPicture() {
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         const framework::PicturePtr picture = loader->loadNow({theFilename, {}});
         if (!picture->failure.isEmpty())
-            throw std::runtime_error(picture->failure.toStdString());
+            throw platform::Failure(picture->failure.toStdString());
         Image->setWholePicture(*picture);
     }
     return Image->bitmap();

@@ -103,13 +103,4 @@ void writePicture(const QString& path, QSize size, QColor colour) {
     QVERIFY2(picture.save(path), qPrintable(path));
 }
 
-QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation) {
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
-    exif += char(orientation >> 8);
-    exif += char(orientation & 0xFF);
-    exif += QByteArray(6, 0);
-    const int length = int(exif.size()) + 2;
-    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + exif + jpeg.mid(2);
-}
-
 }  // namespace fixture

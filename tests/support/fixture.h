@@ -78,9 +78,6 @@ void writeFile(const QString& path, const QByteArray& bytes);  // makes missing 
 QByteArray readFile(const QString& path);
 // A picture of one colour, in the format its name ends in.
 void writePicture(const QString& path, QSize size, QColor colour = Qt::red);
-// The JPEG with an APP1 segment after its start marker: a big-endian EXIF block holding just the
-// orientation tag.
-QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation);
 
 }  // namespace fixture
 

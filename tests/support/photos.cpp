@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDataStream>
 #include <QImageWriter>
 
 // Exiv2 0.27 hands its images over in std::auto_ptr.
@@ -123,5 +124,49 @@ QByteArray iccOf(const QString& path) {
 }
 
 QByteArray scanOf(const QByteArray& jpeg) { return jpeg.mid(jpeg.indexOf("\xFF\xDA")); }
+
+QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation) {
+    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xFF);
+    exif += QByteArray(6, 0);
+    const int length = int(exif.size()) + 2;
+    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + exif + jpeg.mid(2);
+}
+
+QByteArray plainJpeg(QSize size) {
+    auto segment = [](quint8 marker, const QByteArray& body) {
+        const int length = int(body.size()) + 2;
+        return QByteArray("\xFF") + char(marker) + char(length >> 8) + char(length & 0xFF) + body;
+    };
+    const QByteArray sides = QByteArray() + char(size.height() >> 8) + char(size.height() & 0xFF) +
+                             char(size.width() >> 8) + char(size.width() & 0xFF);
+    QByteArray jpeg("\xFF\xD8");
+    jpeg += segment(0xDB, QByteArray(1, 0) + QByteArray(64, 1));
+    // Y sampled 2 x 2, Cb and Cr once: an MCU of 16 x 16 pixels in six blocks.
+    jpeg += segment(0xC0, QByteArray("\x08", 1) + sides + QByteArray("\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00", 10));
+    // One table for DC and one for AC, each with a single code "0": a zero DC and the end of block.
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
+    jpeg += segment(0xC4, QByteArray(1, 0x00) + oneCode + QByteArray(1, 0x10) + oneCode);
+    jpeg += segment(0xDA, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00", 10));
+    const qint64 mcus = qint64((size.width() + 15) / 16) * ((size.height() + 15) / 16);
+    const qint64 bits = mcus * 6 * 2;
+    jpeg += QByteArray(qsizetype(bits / 8), 0);
+    // The last byte padded with ones.
+    if (const int rest = int(bits % 8))
+        jpeg += char(0xFF >> rest);
+    return jpeg + "\xFF\xD9";
+}
+
+QByteArray bmpHeaderOf(qint32 width, qint32 height) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(54) << quint32(0) << quint32(54);
+    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(2835)
+        << qint32(2835) << quint32(0) << quint32(0);
+    return bytes;
+}
 
 }  // namespace photos

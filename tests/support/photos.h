@@ -35,4 +35,12 @@ QByteArray iccOf(const QString& path);
 // A JPEG's entropy-coded data: from its first scan to its end.
 QByteArray scanOf(const QByteArray& jpeg);
 
+// An APP1 segment with a big-endian EXIF block holding just the orientation, after the start marker.
+QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation);
+// A plain grey JPEG of any size, written directly and so in no time: every block is the grey of a
+// zero DC and nothing else, two bits each, so a 16000 x 16000 picture takes 1.5 MB.
+QByteArray plainJpeg(QSize size);
+// The headers of an uncompressed BMP that claims the size given; no pixels follow.
+QByteArray bmpHeaderOf(qint32 width, qint32 height);
+
 }  // namespace photos
