@@ -117,6 +117,7 @@ void PictureLoader::finished(std::shared_ptr<Job> job) {
         return;
     }
     wanted_.reset();
+    shown_ = job->request.path;
     const auto done = std::move(done_);
     done_ = {};
     if (done)
@@ -139,6 +140,7 @@ void PictureLoader::load(const Request& request, std::function<void(PicturePtr)>
 bool PictureLoader::loadIfUnderway(const Request& request, std::function<void(PicturePtr)> done) {
     cancel();
     if (const PicturePtr picture = cached(request)) {
+        shown_ = request.path;
         done(picture);
         return true;
     }
@@ -191,6 +193,7 @@ void PictureLoader::cancel() {
 }
 
 PicturePtr PictureLoader::loadNow(const Request& request) {
+    shown_ = request.path;
     if (const PicturePtr picture = cached(request))
         return picture;
     const auto job = start(request, 2);
@@ -205,9 +208,13 @@ void PictureLoader::forget() {
 }
 
 void PictureLoader::keepWithinBudget() {
-    // The picture used last is the one shown, or about to be: it stays, whatever its size.
-    while (bytes_ > qint64(pictureCacheMegabytes) << 20 && used_.size() > 1)
-        drop(QString(used_.front()));  // a copy: dropping removes the list's own
+    // The picture shown and the one wanted stay, whatever their size; a picture read ahead that
+    // alone passes the budget goes again at once.
+    for (auto next = used_.begin(); bytes_ > qint64(pictureCacheMegabytes) << 20 && next != used_.end();) {
+        const QString path = *next++;
+        if (path != shown_ && !(wanted_ && path == wanted_->request.path))
+            drop(path);
+    }
 }
 
 void PictureLoader::drop(const QString& path) {

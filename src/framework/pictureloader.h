@@ -78,6 +78,7 @@ private:
     std::shared_ptr<Job> wanted_;
     std::function<void(PicturePtr)> done_;
     qint64 decodeMilliseconds_ = 0;  // the last picture for the screen
+    QString shown_;                  // the picture last handed over
 };
 
 }  // namespace framework
