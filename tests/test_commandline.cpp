@@ -174,6 +174,36 @@ private Q_SLOTS:
             qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
 
+    void twoStartsAtOnceMakeOneProgram() {
+        // As an "Open with" on two pictures does: both start before either runs.
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath("run"));
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("XDG_DATA_DIRS", home.filePath("no-system-data"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess starts[2];
+        for (QProcess& start : starts) {
+            start.setProcessEnvironment(environment);
+            start.start(KOLIBRA_PROGRAM, {file("Ferie/a.png")});
+        }
+        for (QProcess& start : starts)
+            QVERIFY(start.waitForStarted());
+        // One hands over to the other and ends; the other goes on running.
+        QTRY_VERIFY_WITH_TIMEOUT(starts[0].state() == QProcess::NotRunning || starts[1].state() == QProcess::NotRunning,
+                                 60000);
+        QProcess& ended = starts[0].state() == QProcess::NotRunning ? starts[0] : starts[1];
+        QProcess& running = &ended == &starts[0] ? starts[1] : starts[0];
+        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.exitCode(), 0);
+        QTest::qWait(500);
+        QCOMPARE(running.state(), QProcess::Running);
+        running.terminate();
+        QVERIFY(running.waitForFinished(10000));
+    }
+
     void aSocketLeftByACrashIsTakenOver() {
         QTemporaryDir run;
         const QString socket = run.filePath("kolibra-test.socket");

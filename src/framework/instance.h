@@ -26,7 +26,9 @@ public:
     // Hands message to the running program, or becomes the running program when none answers. A
     // socket left by a program that ended without removing it is removed; a lock file beside the
     // socket keeps two starts at the same time from both becoming the running program.
-    Role start(const QString& message, int timeoutMs = 5000);
+    // The running program may still be starting (an "Open with" on several pictures starts
+    // several at once), so an answer is waited for a while.
+    Role start(const QString& message, int timeoutMs = 30000);
     // What later starts hand over, told once this program's event loop runs, after they have had
     // their answer (so a modal box the handler opens never keeps them waiting).
     void onMessage(std::function<void(const QString& message)> handler);

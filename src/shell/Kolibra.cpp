@@ -9,6 +9,8 @@
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -50,13 +52,28 @@ int main(int argc, char** argv) {
         return 1;
     default: break;
     }
-    instance.onMessage(commandLine::handedOver);
 
     createWindows();
     mainform->show();
-    // The start as always; then the picture or folder asked for, once the main window is framed.
-    if (arguments.kind != commandLine::Arguments::Start)
-        framework::whenFramed(mainform, [arguments] { commandLine::show(arguments); });
+    // The start as always; once the main window is framed, the picture or folder asked for, and
+    // after it, in their order, what later starts handed over meanwhile.
+    struct Waiting {
+        bool framed = false;
+        QStringList handedOver;
+    };
+    auto waiting = std::make_shared<Waiting>();
+    instance.onMessage([waiting](const QString& path) {
+        if (waiting->framed)
+            commandLine::handedOver(path);
+        else
+            waiting->handedOver.append(path);
+    });
+    framework::whenFramed(mainform, [arguments, waiting] {
+        waiting->framed = true;
+        commandLine::show(arguments);
+        for (const QString& path : std::exchange(waiting->handedOver, {}))
+            commandLine::handedOver(path);
+    });
     const int code = app.exec();
     destroyWindows();
     return code;
