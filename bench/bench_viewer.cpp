@@ -3,7 +3,8 @@
 //
 //   bench_viewer make-scan <folder> [entries]                  a folder of empty files with mixed names (20,000)
 //   bench_viewer make-photos <folder> [pictures] [megapixels]  JPEGs drawn with Qt (5 of 24 megapixels)
-//   bench_viewer scan <folder> [runs]                          LoadFilliste against readdir + natural sort
+//   bench_viewer scan <folder> [runs]                          LoadFilliste against readdir, the extension
+//                                                              filter and a strverscmp sort
 //   bench_viewer load <folder> [runs]                          LoadBillede (and its first paint) against the decode
 //   bench_viewer step <folder> [steps]                         aRight until the view has painted, against the
 //                                                              decode of the same file
@@ -30,7 +31,6 @@
 #include "shell/start.h"
 #include "viewer/bilUnit.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,11 +46,14 @@
 #include <QWindow>
 
 #include <dirent.h>
+#include <strings.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -105,15 +108,29 @@ int compare(const char* what, int runs, const std::function<void()>& ours, const
     return 0;
 }
 
-// What the scan does underneath: the names of a folder, naturally sorted.
-QStringList bareListing(const QString& folder) {
-    QStringList names;
+// The yardstick of the scan, as a small C program would do it: the folder read, the same ten
+// extensions picked, and the names sorted with strverscmp. Returns how many it kept.
+size_t bareListing(const QString& folder) {
+    static const char* const extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
+                                             ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
+    std::vector<char*> names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
-    while (dirent* entry = readdir(dir))
-        if (entry->d_type != DT_DIR)
-            names.append(QFile::decodeName(entry->d_name));
+    while (dirent* entry = readdir(dir)) {
+        const char* dot = strrchr(entry->d_name, '.');
+        if (entry->d_type == DT_DIR || !dot)
+            continue;
+        for (const char* extension : extensions)
+            if (strcasecmp(dot, extension) == 0) {
+                names.push_back(strdup(entry->d_name));
+                break;
+            }
+    }
     closedir(dir);
-    return platform::naturalOrder(names);
+    std::sort(names.begin(), names.end(), [](const char* a, const char* b) { return strverscmp(a, b) < 0; });
+    const size_t kept = names.size();
+    for (char* name : names)
+        free(name);
+    return kept;
 }
 
 int makeScanFolder(const QString& folder, int entries) {
@@ -156,10 +173,18 @@ int makePhotos(const QString& folder, int pictures, double megapixels) {
     return 0;
 }
 
+// Runs the event loop until done, asleep between events as the program is, so that the waiting
+// costs the workers no processor; a beat wakes it now and then.
+void waitUntil(const std::function<bool()>& done) {
+    QTimer beat;
+    beat.start(50);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void showAndWait(QWidget* window) {
     window->show();
-    while (!window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitUntil([window] { return window->windowHandle()->isExposed(); });
 }
 
 // The seven windows on a root of their own.
@@ -185,9 +210,13 @@ struct Viewer : Windows {
 
 int benchScan(const QString& folder, int runs) {
     Viewer viewer;
-    std::printf("%lld entries\n", qlonglong(QDir(folder).entryList(QDir::Files | QDir::Hidden).size()));
-    return compare(
+    printLoad("before");
+    std::printf("%lld entries, %zu pictures\n", qlonglong(QDir(folder).entryList(QDir::Files | QDir::Hidden).size()),
+                bareListing(folder));
+    compare(
         "scan", runs, [&] { bilform->LoadFilliste(folder); }, [&] { bareListing(folder); });
+    printLoad("after");
+    return 0;
 }
 
 int benchLoad(const QString& folder, int runs) {
@@ -200,8 +229,7 @@ int benchLoad(const QString& folder, int runs) {
         [&] {
             for (int i = 0; i < files.size(); ++i) {
                 bilform->LoadBillede(i);
-                while (bilform->theFilename != files[i])
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                waitUntil([&] { return bilform->theFilename == files[i]; });
                 bilform->Image->viewport()->repaint();
             }
         },
@@ -231,13 +259,13 @@ public:
         auto done = [&] {
             return painted_ && (!shown || (shown() && paintedPicture_ == bilform->Image->bitmap().cacheKey()));
         };
-        while (!done()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        waitUntil([&] {
             if (clock_.elapsed() > 60000) {
                 std::fprintf(stderr, "the view was not painted within a minute\n");
                 std::exit(1);
             }
-        }
+            return done();
+        });
         const qint64 end = clock_.nsecsElapsed();
         return {end / 1e6, (end - paintAt_) / 1e6};
     }
@@ -268,8 +296,7 @@ PaintWatch::Times stepAndPaint(PaintWatch& watch) {
 
 // Until the workers have nothing left to decode, reading ahead included.
 void settle() {
-    while (bilform->loader->busy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitUntil([] { return !bilform->loader->busy(); });
 }
 
 // The yardstick: libjpeg-turbo's own full decode of the file, read from memory.
@@ -360,8 +387,7 @@ int benchHold(const QString& folder) {
     });
     repeat.start(33);
     const QString last = bilform->FilListe[0];
-    while (repeat.isActive() || bilform->theFilename != last || bilform->loader->loading())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitUntil([&] { return !repeat.isActive() && bilform->theFilename == last && !bilform->loader->loading(); });
     const double total = clock.nsecsElapsed() / 1e6;
     double turbo = 0;
     for (int i = 0; i < std::min(count, 8); ++i)

@@ -145,6 +145,30 @@ private Q_SLOTS:
         QCOMPARE(bilform->theFilename, at("2.png"));
     }
 
+    void aHeldKeyShowsNoStalePictureAndEndsOnTheRightOne() {
+        // Each picture known by its width; steps far faster than they decode.
+        const int count = 8;
+        for (int k = 0; k < count; ++k)
+            writeNoise(at(QStringLiteral("%1.png").arg(k)), {1500 + k, 1500});
+        showFolder();
+        framework::PictureLoader::setWaitForEachLoad(false);
+        QStringList wrong;
+        QObject::connect(bilform, &Tbilform::pictureShown, bilform, [&](const QString& name) {
+            const int k = mainform->theIndex;
+            if (name != bilform->FilListe[k] || bilform->Image->pictureSize().width() != 1500 + k)
+                wrong.append(name);
+        });
+        for (int step = 0; step < 3 * count - 1; ++step) {
+            bilform->aRight->trigger();
+            QTest::qWait(4);
+        }
+        const int last = (3 * count - 1) % count;
+        QTRY_COMPARE(bilform->theFilename, at(QStringLiteral("%1.png").arg(last)));
+        QCOMPARE(bilform->Image->pictureSize().width(), 1500 + last);
+        QCOMPARE(bilform->nummerLabel->text(), QString::number(last + 1));
+        QCOMPARE(wrong, QStringList());
+    }
+
     void aClosedViewerShowsNothingLate() {
         fixture::writePicture(at("1.png"), {20, 10});
         writeNoise(at("2.png"), {2500, 2500});

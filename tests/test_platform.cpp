@@ -1,11 +1,16 @@
 #include "platform/platform.h"
 #include "support/fixture.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <unistd.h>
+
+#include <algorithm>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -167,9 +172,20 @@ private Q_SLOTS:
         FILE* f = fopen(bad.constData(), "w");
         QVERIFY(f);
         fclose(f);
+        // Decoding drops a leading byte-order mark, so that name could not be opened again either.
+        const QByteArray marked = QFile::encodeName(dir.path()) + "/\xEF\xBB\xBFmærket.png";
+        f = fopen(marked.constData(), "w");
+        QVERIFY(f);
+        fclose(f);
         QCOMPARE(platform::listFiles(dir.path()),
                  QStringList({".skjult.png", "a.png", "B2.jpg", "b10.jpg", "død.png", "link-til-fil.png", "noter"}));
+        // The filter sees names only: a folder it would take is still left out.
+        QCOMPARE(platform::listFiles(dir.path(), [](QStringView name) { return name.endsWith(u".jpg"); }),
+                 QStringList({"B2.jpg", "b10.jpg"}));
+        QCOMPARE(platform::listFiles(dir.path(), [](QStringView name) { return name.startsWith(u"link"); }),
+                 QStringList({"link-til-fil.png"}));
         unlink(bad.constData());
+        unlink(marked.constData());
         QVERIFY_THROWS_EXCEPTION(std::exception, platform::listFiles(dir.filePath("mangler")));
     }
 
@@ -224,6 +240,104 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(bool, inTrash);
         QCOMPARE(platform::isInTrash(path), inTrash);
+    }
+
+    // A file manager's order in the user's language: numbers by value, letters as the language has
+    // them, and names that are equal so (case, leading zeros) by their code units.
+    void naturalOrder_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("sorted");
+        const QStringList start = {"..gif",   ".skjult.png", "a b.jpg", "a_b.jpg", "a-b.jpg",
+                                   "a.b.jpg", "A1.jpg",      "a01.jpg", "a1.jpg"};
+        // The languages differ in where æ, ø, å and aa go.
+        const QStringList middle = {"B2.jpg",
+                                    "b10.jpg",
+                                    "café1.jpg",
+                                    "cafe2.jpg",
+                                    "IMG_0009.JPG",
+                                    "IMG_10.jpg",
+                                    "n99999999999999999999.jpg",
+                                    "n100000000000000000000.jpg"};
+        const QStringList english = start + QStringList{"Aalborg.jpg", "ab.jpg", "Æble.jpg", "Ål.jpg"} + middle +
+                                    QStringList{"øl.jpg", "uber.jpg", "über.jpg", "Zebra.jpg"};
+        QTest::newRow("English") << QLocale(QLocale::English) << english;
+        QTest::newRow("numbers") << QLocale(QLocale::English)
+                                 << QStringList{"IMG_9 (2).jpg",
+                                                "IMG_9.1.jpg",
+                                                "IMG_0009.JPG",
+                                                "img_9.jpg",
+                                                "IMG_9a.jpg",
+                                                "IMG_010.JPG",
+                                                "IMG_10.jpg",
+                                                "img_10.jpg",
+                                                "IMG_11.jpg",
+                                                "IMG_99999999999999999999.jpg",
+                                                "IMG_100000000000000000000.jpg",
+                                                "IMG-9.jpg"};
+        QTest::newRow("plain POSIX as English") << QLocale::c() << english;
+        QTest::newRow("Danish: æ, ø, å and aa after z")
+            << QLocale(QLocale::Danish)
+            << start + QStringList{"ab.jpg"} + middle +
+                   QStringList{"uber.jpg", "über.jpg", "Zebra.jpg", "Æble.jpg", "øl.jpg", "Ål.jpg", "Aalborg.jpg"};
+    }
+    void naturalOrder() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, sorted);
+        QLocale::setDefault(locale);
+        const QStringList reversed(sorted.rbegin(), sorted.rend());
+        QCOMPARE(platform::naturalOrder(reversed), sorted);
+        // Among a thousand more names, which a long folder sorts otherwise, the same order.
+        QStringList many = reversed, more;
+        for (int i = 1; i <= 1000; ++i)
+            more << QStringLiteral("mere%1.png").arg(i);
+        many += QStringList(more.rbegin(), more.rend());
+        QStringList ours;
+        for (const QString& name : platform::naturalOrder(many))
+            if (!name.startsWith("mere"))
+                ours << name;
+        QCOMPARE(ours, sorted);
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // Long random lists of the characters that tell orders apart come out exactly as the collator's
+    // own sort keys order them.
+    void longListsAsTheCollatorOrders_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("alphabet");
+        const QString ascii = QStringLiteral("bBeEiIoOsSyYzZ0123456789 ._-'");
+        const std::pair<const char*, QString> alphabets[] = {
+            {"ASCII but a", ascii},
+            {"Danish letters", ascii + QStringLiteral("aAæÆøØåÅ")},
+            {"Latin-1", ascii + QStringLiteral("aAæÆøØåÅéüß·")},
+        };
+        for (auto language :
+             {QLocale::English, QLocale::Danish, QLocale::German, QLocale::Swedish, QLocale::Lithuanian})
+            for (const auto& [name, alphabet] : alphabets)
+                QTest::addRow("%s, %s", qPrintable(QLocale::languageToString(language)), name)
+                    << QLocale(language) << alphabet;
+    }
+    void longListsAsTheCollatorOrders() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, alphabet);
+        QLocale::setDefault(locale);
+        QRandomGenerator random(7);
+        QStringList names;
+        for (int i = 0; i < 3000; ++i) {
+            QString name;
+            for (int n = 1 + random.bounded(10); n > 0; --n)
+                name += alphabet[random.bounded(alphabet.size())];
+            names << name;
+        }
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList expected = names;
+        std::sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+            const int c = collator.sortKey(a).compare(collator.sortKey(b));
+            return c != 0 ? c < 0 : a < b;
+        });
+        QCOMPARE(platform::naturalOrder(names), expected);
+        QLocale::setDefault(QLocale::system());
     }
 };
 

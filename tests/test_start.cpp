@@ -5,6 +5,7 @@
 #include "framework/widgets.h"
 #include "help/billedUnit.h"
 #include "platform/platform.h"
+#include "services/artwork.h"
 #include "services/infUnit.h"
 #include "services/spmUnit.h"
 #include "shell/main.h"
@@ -18,6 +19,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 using framework::modalTest::shown;
 
@@ -210,6 +214,55 @@ private Q_SLOTS:
         mainform->show();
         mainform->aInformation->trigger();
         QVERIFY(billedform->isVisible());
+    }
+
+    // Artwork costs nothing at start: an image is drawn when it is first asked for or painted, once;
+    // laying out a button with it draws nothing.
+    void anImageIsDrawnWhenFirstNeeded() {
+        QList<int> drawn;
+        const framework::ImageList list({16, 16}, 3, [&](int i) {
+            drawn << i;
+            QPixmap image(16, 16);
+            image.fill(QColor::fromHsv(i * 100, 255, 255));
+            return image;
+        });
+        QToolButton button;
+        button.setIcon(list.icon(2));
+        button.adjustSize();
+        QCOMPARE(drawn, QList<int>());
+        button.grab();
+        QCOMPARE(drawn, QList<int>({2}));
+        // As QIcon(image) would show it, enabled or not.
+        const QIcon plain(list.pixmap(2));
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            QCOMPARE(list.icon(2).pixmap(16, mode).toImage(), plain.pixmap(16, mode).toImage());
+        QCOMPARE(drawn, QList<int>({2}));
+        QVERIFY(list.icon(3).isNull());
+        QVERIFY(list.pixmap(-1).isNull());
+    }
+
+    // Drawn one by one as they are shown, the images are those of the list drawn in order.
+    void theArtworkIsTheSameInAnyOrder() {
+        QList<QColor> swatches;
+        for (int k = 0; k < 21; ++k)
+            swatches << QColor::fromHsv(k * 17, 200, 200);
+        const std::pair<std::function<framework::ImageList()>, int> lists[] = {
+            {artwork::folderIcons, 21},
+            {artwork::mainActionImages, 20},
+            {[&] { return artwork::viewerImages(swatches); }, 41},
+            {artwork::infoSymbol, 1},
+            {artwork::questionSymbol, 1},
+            {artwork::boxGlyphs, 2},
+        };
+        for (const auto& [make, count] : lists) {
+            const framework::ImageList forward = make(), backward = make();
+            QCOMPARE(forward.count(), count);
+            QList<QImage> drawnBackward;
+            for (int i = count - 1; i >= 0; --i)
+                drawnBackward.prepend(backward.icon(i).pixmap(forward.size()).toImage());
+            for (int i = 0; i < count; ++i)
+                QCOMPARE(drawnBackward[i], forward.pixmap(i).toImage());
+        }
     }
 
     void theActionsOfTheMainWindow() {

@@ -26,13 +26,11 @@ namespace viewerImage = artwork::viewerImage;
 
 Troterform* roterform = nullptr;
 
-Troterform::Troterform() {
+Troterform::Troterform() : BilledListe(artwork::boxGlyphs()) {
     setObjectName(QStringLiteral("roterform"));
     setWindowTitle(QStringLiteral("Roter billede"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
-    BilledListe.add(artwork::noGlyph());
-    BilledListe.add(artwork::yesGlyph());
     const framework::ImageList& images = bilform->ActionImageList;
 
     Panel7 = controlRow(this, "Panel7");

@@ -30,7 +30,7 @@ public:
     QToolButton* whButton;
     QWidget* Panel2;
     QPushButton* Button2;
-    framework::ImageList BilledListe{{16, 16}};
+    framework::ImageList BilledListe;
 
     // The position file RoterForm.txt in the settings folder.
     QString optFilnavn;

@@ -4,8 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QIconEngine>
 #include <QMenu>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 namespace framework {
 
@@ -26,11 +30,65 @@ void hookIdle() {
 
 }  // namespace
 
-QPixmap ImageList::pixmap(int index) const { return index >= 0 && index < images_.size() ? images_[index] : QPixmap(); }
+struct ImageList::Images {
+    QSize size;
+    std::function<QPixmap(int)> draw;
+    std::vector<std::optional<QPixmap>> drawn;
+
+    QPixmap at(int index) {
+        if (!drawn[index])
+            drawn[index] = draw(index);
+        return *drawn[index];
+    }
+};
+
+namespace {
+
+// Shows an image of a list as QIcon(image) would, and draws the image only when it is first
+// painted or measured.
+class ImageIconEngine : public QIconEngine {
+public:
+    ImageIconEngine(ImageList images, int index) : images_(std::move(images)), index_(index) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new ImageIconEngine(images_, index_); }
+
+private:
+    QIcon& icon() {
+        if (icon_.isNull())
+            icon_ = QIcon(images_.pixmap(index_));
+        return icon_;
+    }
+
+    ImageList images_;
+    int index_;
+    QIcon icon_;
+};
+
+}  // namespace
+
+ImageList::ImageList(QSize size, int count, std::function<QPixmap(int index)> draw)
+    : images_(std::make_shared<Images>(Images{size, std::move(draw), std::vector<std::optional<QPixmap>>(count)})) {}
+
+int ImageList::count() const { return int(images_->drawn.size()); }
+
+QSize ImageList::size() const { return images_->size; }
+
+QPixmap ImageList::pixmap(int index) const { return index >= 0 && index < count() ? images_->at(index) : QPixmap(); }
 
 QIcon ImageList::icon(int index) const {
-    const QPixmap image = pixmap(index);
-    return image.isNull() ? QIcon() : QIcon(image);
+    return index >= 0 && index < count() ? QIcon(new ImageIconEngine(*this, index)) : QIcon();
 }
 
 Action::Action(QWidget* window, const QString& name, const QString& text, const QString& hint,

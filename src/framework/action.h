@@ -8,25 +8,28 @@
 #include <QList>
 #include <QPixmap>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QMenu;
 
 namespace framework {
 
+// Images of one size by index. Each is drawn when it is first asked for or shown, so a window's
+// artwork costs nothing at start until it is seen.
 class ImageList {
 public:
-    explicit ImageList(QSize size) : size_(size) {}
-    void add(const QPixmap& image) { images_.append(image); }
-    int count() const { return int(images_.size()); }
-    QSize size() const { return size_; }
+    ImageList(QSize size, int count, std::function<QPixmap(int index)> draw);
+    int count() const;
+    QSize size() const;
     // An index outside the list gives no image.
     QPixmap pixmap(int index) const;
+    // The image as an icon; it is drawn when the icon is first painted.
     QIcon icon(int index) const;
 
 private:
-    QSize size_;
-    QList<QPixmap> images_;
+    struct Images;
+    std::shared_ptr<Images> images_;
 };
 
 class Action : public QAction {

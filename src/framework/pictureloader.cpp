@@ -2,6 +2,9 @@
 
 #include "platform/platform.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -34,9 +37,10 @@ struct PictureLoader::Job {
     std::atomic<bool> wanted{true};
     std::mutex mutex;
     std::condition_variable ready;
-    bool done = false;      // under mutex
-    PicturePtr picture;     // set before done; empty when the job was skipped
-    bool finished = false;  // on the window's thread
+    bool done = false;        // under mutex
+    PicturePtr picture;       // set before done; empty when the job was skipped
+    qint64 milliseconds = 0;  // the decode's, set before done
+    bool finished = false;    // on the window's thread
 };
 
 PictureLoader::PictureLoader(QObject* parent) : QObject(parent) { pool_.setMaxThreadCount(2); }
@@ -72,8 +76,12 @@ std::shared_ptr<PictureLoader::Job> PictureLoader::start(const Request& request,
     running_.append(job);
     pool_.start(
         [this, job] {
-            if (job->wanted)
+            if (job->wanted) {
+                QElapsedTimer clock;
+                clock.start();
                 job->picture = std::make_shared<const Picture>(decodePicture(job->request.path, job->request.scaleFor));
+                job->milliseconds = clock.elapsed();
+            }
             {
                 const std::lock_guard<std::mutex> lock(job->mutex);
                 job->done = true;
@@ -98,6 +106,8 @@ void PictureLoader::finished(std::shared_ptr<Job> job) {
         used_.push_back(path);
         bytes_ += job->picture->bytes();
         keepWithinBudget();
+        if (job->request.scaleFor)
+            decodeMilliseconds_ = job->milliseconds;
     }
     if (job != wanted_)
         return;
@@ -122,23 +132,38 @@ void PictureLoader::wait(std::shared_ptr<Job> job) {
 }
 
 void PictureLoader::load(const Request& request, std::function<void(PicturePtr)> done) {
+    if (!loadIfUnderway(request, done))
+        want(start(request, 1), std::move(done));
+}
+
+bool PictureLoader::loadIfUnderway(const Request& request, std::function<void(PicturePtr)> done) {
     cancel();
     if (const PicturePtr picture = cached(request)) {
         done(picture);
-        return;
+        return true;
     }
-    std::shared_ptr<Job> job;
     for (const auto& running : running_)
         // A job for the whole picture does for any request, one for the screen only for another.
-        if (running->request.path == request.path && (!running->request.scaleFor || request.scaleFor))
-            job = running;
-    if (!job)
-        job = start(request, 1);
+        if (running->request.path == request.path && (!running->request.scaleFor || request.scaleFor)) {
+            want(running, std::move(done));
+            return true;
+        }
+    return false;
+}
+
+void PictureLoader::want(std::shared_ptr<Job> job, std::function<void(PicturePtr)> done) {
     job->wanted = true;
     wanted_ = job;
     done_ = std::move(done);
     while (waitForEachLoad && wanted_)
         wait(wanted_);
+}
+
+int PictureLoader::stepsPerDecode(qint64 millisecondsApart) const {
+    // Tests that wait for each load never fall behind.
+    if (waitForEachLoad || millisecondsApart <= 0)
+        return 1;
+    return int(std::clamp<qint64>((decodeMilliseconds_ + millisecondsApart - 1) / millisecondsApart, 1, 32));
 }
 
 void PictureLoader::readAhead(const QList<Request>& requests) {

@@ -31,6 +31,12 @@ public:
     // The picture wanted now: done gets it on this thread, at once when it is at hand, else once a
     // worker has decoded it. A later load or cancel drops it unfinished: done never runs for it.
     void load(const Request& request, std::function<void(PicturePtr)> done);
+    // As load, but only when the picture is at hand or a worker decodes it already; otherwise it drops
+    // what was wanted, starts nothing and says false.
+    bool loadIfUnderway(const Request& request, std::function<void(PicturePtr)> done);
+    // How many steps, coming this many milliseconds apart, pass while a picture for the screen is
+    // decoded: 1 when the decoding keeps up.
+    int stepsPerDecode(qint64 millisecondsApart) const;
     // Decoded after the wanted one, into the cache; replaces what was to be read ahead before.
     void readAhead(const QList<Request>& requests);
     // Nothing is wanted any more.
@@ -58,6 +64,8 @@ private:
     // A job's picture, once, on this thread: into the cache, and to the waiting done.
     void finished(std::shared_ptr<Job> job);
     void wait(std::shared_ptr<Job> job);
+    // The job's picture goes to done once decoded.
+    void want(std::shared_ptr<Job> job, std::function<void(PicturePtr)> done);
     void keepWithinBudget();
     // Lets go of the picture kept for path, if any.
     void drop(const QString& path);
@@ -69,6 +77,7 @@ private:
     QList<std::shared_ptr<Job>> running_;  // started and not yet finished here
     std::shared_ptr<Job> wanted_;
     std::function<void(PicturePtr)> done_;
+    qint64 decodeMilliseconds_ = 0;  // the last picture for the screen
 };
 
 }  // namespace framework

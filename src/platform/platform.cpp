@@ -1,6 +1,5 @@
 #include "platform/platform.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,9 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -119,6 +116,10 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
+// Whether the name comes back byte for byte from its decoded text, so that it can be opened again
+// by the name shown: valid UTF-8, and no leading byte-order mark, which decoding drops.
+bool decodesBack(QByteArrayView bytes) { return bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF"); }
+
 }  // namespace
 
 QString rootFolder() {
@@ -174,30 +175,7 @@ void copyFileNoOverwrite(const QString& from, const QString& to) {
     writeFile(to, source.readAll());
 }
 
-QStringList naturalOrder(const QStringList& names) {
-    // Without a locale (plain POSIX) the collation would be byte order, unlike any file manager.
-    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<qsizetype> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : names[a] < names[b];
-    });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (qsizetype i : order)
-        sorted.append(names[i]);
-    return sorted;
-}
-
-QStringList listFiles(const QString& folder) {
+QStringList listFiles(const QString& folder, const std::function<bool(QStringView name)>& wanted) {
     const QByteArray encoded = QFile::encodeName(folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(encoded.constData()), closedir);
     if (!dir)
@@ -208,18 +186,20 @@ QStringList listFiles(const QString& folder) {
         const char* raw = entry->d_name;
         if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
             continue;
-        bool isFolder = entry->d_type == DT_DIR;
+        const QByteArrayView bytes(raw);
+        if (entry->d_type == DT_DIR || !decodesBack(bytes))
+            continue;
+        const QString name = QString::fromUtf8(bytes);
+        if (isTemporaryName(name) || (wanted && !wanted(name)))
+            continue;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            isFolder = fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            if (fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode))
+                continue;
         }
-        if (isFolder)
-            continue;
-        const QString name = QFile::decodeName(raw);
-        if (QFile::encodeName(name) != QByteArray(raw) || isTemporaryName(name))
-            continue;
         names.append(name);
     }
+    // Filtered first: the natural order is the costly part.
     return naturalOrder(names);
 }
 
@@ -240,7 +220,7 @@ QString decodeBytes(const QByteArray& bytes) {
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    // Files written by the Windows version are in its ANSI code page.
+    // Not UTF-8: a file from a Windows installation, in its ANSI code page.
     auto ansi = QStringDecoder("windows-1252");
     return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
 }

@@ -50,10 +50,12 @@ void createFolder(const QString& path);
 void copyFileNoOverwrite(const QString& from, const QString& to);
 
 // The names of every entry of a folder but its sub-folders and our temporary files (links followed,
-// hidden files included), in natural name order. Names whose bytes are not valid UTF-8 are left out,
-// since they could not be opened again by the name shown. Throws when the folder cannot be read.
-QStringList listFiles(const QString& folder);
-// Names in the order a file manager shows them: case-insensitive, numbers by value.
+// hidden files included) that wanted accepts (all without it), in natural name order. Names whose
+// bytes are not valid UTF-8 are left out, since they could not be opened again by the name shown.
+// Throws when the folder cannot be read.
+QStringList listFiles(const QString& folder, const std::function<bool(QStringView name)>& wanted = {});
+// Names in the order a file manager shows them: case-insensitive, numbers by value, letters as the
+// user's language orders them.
 QStringList naturalOrder(const QStringList& names);
 
 // Text files: one value a line.

@@ -1,14 +1,14 @@
 #include "services/artwork.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace artwork {
 
@@ -25,22 +25,23 @@ QPixmap drawn(int size, const std::function<void(QPainter&)>& draw) {
     return p;
 }
 
+// The folder of the folder icons on a canvas of 36 x 36 units, its outline pen units wide; open,
+// its front leans back.
+void drawFolder(QPainter& g, const QColor& colour, double pen, bool open) {
+    g.setPen(QPen(colour.darker(160), pen));
+    g.setBrush(colour.darker(115));
+    g.drawPolygon(
+        QPolygonF({QPointF(3, 9), QPointF(13, 9), QPointF(16, 6), QPointF(33, 6), QPointF(33, 30), QPointF(3, 30)}));
+    g.setBrush(colour);
+    if (open)
+        g.drawPolygon(QPolygonF({QPointF(9, 15.5), QPointF(35, 15.5), QPointF(30.5, 30), QPointF(3, 30)}));
+    else
+        g.drawRoundedRect(QRectF(3, 12, 30, 19), 2, 2);
+}
+
 QPixmap folder(const QColor& colour, int emblem) {
     return drawn(36, [&](QPainter& g) {
-        const QColor edge = colour.darker(160);
-        g.setPen(QPen(edge, 1.2));
-        g.setBrush(colour.darker(115));
-        QPainterPath back;
-        back.moveTo(3, 9);
-        back.lineTo(13, 9);
-        back.lineTo(16, 6);
-        back.lineTo(33, 6);
-        back.lineTo(33, 30);
-        back.lineTo(3, 30);
-        back.closeSubpath();
-        g.drawPath(back);
-        g.setBrush(colour);
-        g.drawRoundedRect(QRectF(3, 12, 30, 19), 2, 2);
+        drawFolder(g, colour, 1.2, false);
         if (emblem > 0) {
             // Emblems tell the coloured folders apart where colours alone are too close.
             g.setPen(Qt::NoPen);
@@ -66,18 +67,12 @@ QPixmap folder(const QColor& colour, int emblem) {
     });
 }
 
-QPixmap standard(QStyle::StandardPixmap which, int size) {
-    return QApplication::style()->standardIcon(which).pixmap(size, size);
-}
-
-QPixmap letter(const QString& text, const QColor& colour, int size, bool round) {
+// A white letter on a disc: the boxes' symbols, information and help.
+QPixmap letter(const QString& text, const QColor& colour, int size) {
     return drawn(size, [&](QPainter& g) {
         g.setPen(Qt::NoPen);
         g.setBrush(colour);
-        if (round)
-            g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-        else
-            g.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
+        g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
         QFont font = g.font();
         font.setBold(true);
         font.setPixelSize(size * 2 / 3);
@@ -194,11 +189,23 @@ QPixmap pictures() {
     });
 }
 
-// A standard picture with a small green plus at its lower right: "as something new".
+// A transparent square of size pixels painted by draw on a canvas of 16 x 16 units, so that one
+// drawing serves the 16-pixel images of the viewer and the 20-pixel ones of the main window.
+QPixmap sized(int size, const std::function<void(QPainter&)>& draw) {
+    return drawn(size, [&](QPainter& g) {
+        g.scale(size / 16.0, size / 16.0);
+        draw(g);
+    });
+}
+
+const QColor ink(40, 90, 170), edge(90, 90, 90);
+
+// A picture with a small green plus at its lower right: "as something new".
 QPixmap withPlus(const QPixmap& base) {
     QPixmap p = base;
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
+    g.scale(p.width() / 16.0, p.height() / 16.0);
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(40, 150, 60));
     g.drawEllipse(QRectF(8.5, 8.5, 7, 7));
@@ -206,6 +213,150 @@ QPixmap withPlus(const QPixmap& base) {
     g.drawLine(QPointF(12, 10), QPointF(12, 14));
     g.drawLine(QPointF(10, 12), QPointF(14, 12));
     return p;
+}
+
+QPixmap check(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    });
+}
+
+QPixmap cross(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(4, 4), QPointF(12, 12));
+        g.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+}
+
+// A white arrow on a blue disc, turned clockwise from pointing right.
+QPixmap arrow(int size, int degrees) {
+    return sized(size, [&](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(ink);
+        g.drawEllipse(QRectF(1, 1, 14, 14));
+        g.translate(8, 8);
+        g.rotate(degrees);
+        g.setBrush(Qt::white);
+        g.drawPolygon(QPolygonF({QPointF(4.5, 0), QPointF(0, -4.5), QPointF(0, -1.8), QPointF(-4, -1.8),
+                                 QPointF(-4, 1.8), QPointF(0, 1.8), QPointF(0, 4.5)}));
+    });
+}
+
+QPixmap play(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(40, 40, 40));
+        g.drawPolygon(QPolygonF({QPointF(4, 2.5), QPointF(13.5, 8), QPointF(4, 13.5)}));
+    });
+}
+
+// A sheet of paper with its corner folded; lined, it is a list.
+QPixmap page(int size, bool lined) {
+    return sized(size, [&](QPainter& g) {
+        g.setPen(QPen(edge, 1));
+        g.setBrush(Qt::white);
+        g.drawPolygon(
+            QPolygonF({QPointF(3, 1.5), QPointF(10, 1.5), QPointF(13, 4.5), QPointF(13, 14.5), QPointF(3, 14.5)}));
+        g.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 4.5), QPointF(13, 4.5)}));
+        if (lined) {
+            g.setPen(QPen(ink, 1.2));
+            for (double y : {7.0, 9.5, 12.0})
+                g.drawLine(QPointF(5, y), QPointF(11, y));
+        }
+    });
+}
+
+// A window with its title bar; what it shows inside tells the action apart.
+enum class Inside { nothing, fullScreen, sidePanel, toolBar };
+QPixmap window(int size, Inside inside) {
+    return sized(size, [&](QPainter& g) {
+        g.setPen(QPen(edge, 1));
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(1.5, 2.5, 13, 11));
+        g.setPen(Qt::NoPen);
+        g.setBrush(ink);
+        g.drawRect(QRectF(1.5, 2.5, 13, 2.5));
+        g.setBrush(QColor(150, 180, 220));
+        switch (inside) {
+        case Inside::nothing: break;
+        case Inside::fullScreen:
+            g.setBrush(ink);
+            for (const QPointF& corner : {QPointF(3, 6.5), QPointF(13, 6.5), QPointF(3, 12), QPointF(13, 12)}) {
+                const double x = corner.x() < 8 ? 1 : -1, y = corner.y() < 9 ? 1 : -1;
+                g.drawPolygon(QPolygonF({corner, corner + QPointF(3 * x, 0), corner + QPointF(0, 3 * y)}));
+            }
+            break;
+        case Inside::sidePanel: g.drawRect(QRectF(2, 5, 4, 8)); break;
+        case Inside::toolBar: g.drawRect(QRectF(2, 5, 12, 2.5)); break;
+        }
+    });
+}
+
+QPixmap floppy(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(ink.darker(140), 1));
+        g.setBrush(ink);
+        g.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(200, 200, 200));
+        g.drawRect(QRectF(4.5, 2, 7, 4));
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(3.5, 8.5, 9, 5.5));
+    });
+}
+
+QPixmap bin(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(edge, 1));
+        g.setBrush(QColor(200, 200, 200));
+        g.drawRect(QRectF(6, 1.5, 4, 1.5));
+        g.drawRect(QRectF(2.5, 3, 11, 1.5));
+        g.drawPolygon(QPolygonF({QPointF(3.5, 4.5), QPointF(12.5, 4.5), QPointF(11.5, 14.5), QPointF(4.5, 14.5)}));
+        for (double x : {6.0, 8.0, 10.0})
+            g.drawLine(QPointF(x, 6.5), QPointF(x, 12.5));
+    });
+}
+
+// A folder as the folder icons draw it, shut or open, its outline a pixel wide.
+QPixmap smallFolder(int size, bool open) {
+    return drawn(size, [&](QPainter& g) {
+        g.scale(size / 36.0, size / 36.0);
+        drawFolder(g, QColor(240, 200, 90), 36.0 / size, open);
+    });
+}
+
+// Four folder colours: choosing an icon.
+QPixmap iconChoice(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(edge, 0.8));
+        const QColor colours[] = {{240, 200, 90}, {220, 70, 60}, {110, 180, 70}, {60, 110, 200}};
+        for (int i = 0; i < 4; ++i) {
+            g.setBrush(colours[i]);
+            g.drawRoundedRect(QRectF(1.5 + 7 * (i % 2), 1.5 + 7 * (i / 2), 6, 6), 1, 1);
+        }
+    });
+}
+
+// A circular arrow: read again.
+QPixmap reload(int size) {
+    return sized(size, [](QPainter& g) {
+        g.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+        g.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 280 * 16);
+        g.setPen(Qt::NoPen);
+        g.setBrush(ink);
+        g.drawPolygon(QPolygonF({QPointF(12.5, 0.5), QPointF(13.5, 6.5), QPointF(7.5, 5)}));
+    });
+}
+
+// Whether a table of images lists them by their index, 0, 1, 2, ...
+template <class Table>
+constexpr bool inIndexOrder(const Table& table) {
+    for (size_t i = 0; i < std::size(table); ++i)
+        if (size_t(table[i].first) != i)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -217,130 +368,102 @@ framework::ImageList folderIcons() {
         {130, 130, 130}, {70, 70, 80},   {160, 200, 60}, {50, 190, 170}, {100, 150, 230}, {200, 120, 220},
         {240, 170, 120}, {190, 60, 90},  {90, 130, 160},
     };
-    framework::ImageList list({36, 36});
-    for (int i = 0; i < int(std::size(colours)); ++i)
-        list.add(folder(colours[i], i));
-    return list;
+    return framework::ImageList({36, 36}, int(std::size(colours)), [](int i) { return folder(colours[i], i); });
 }
 
 framework::ImageList mainActionImages() {
     using namespace mainImage;
     const int s = 20;
-    const std::pair<Index, QStyle::StandardPixmap> images[] = {
-        {information, QStyle::SP_MessageBoxInformation},
-        {mainWindow, QStyle::SP_DesktopIcon},
-        {savedList, QStyle::SP_FileDialogDetailedView},
-        {fullScreen, QStyle::SP_TitleBarMaxButton},
-        {save, QStyle::SP_DialogSaveButton},
-        {newList, QStyle::SP_FileIcon},
-        {newFolder, QStyle::SP_FileDialogNewFolder},
-        {trash, QStyle::SP_TrashIcon},
-        {panelShown, QStyle::SP_ArrowLeft},
-        {up, QStyle::SP_ArrowUp},
-        {down, QStyle::SP_ArrowDown},
-        {panelHidden, QStyle::SP_ArrowRight},
-        {showFolder, QStyle::SP_DirOpenIcon},
-        {fileManager, QStyle::SP_DirIcon},
-        {playAll, QStyle::SP_MediaPlay},
-        {changeIcon, QStyle::SP_FileDialogContentsView},
-        {insert, QStyle::SP_DialogApplyButton},
-        {scanAgain, QStyle::SP_BrowserReload},
-        {help, QStyle::SP_MessageBoxQuestion},
-        {close, QStyle::SP_DialogCloseButton},
+    static const std::pair<Index, std::function<QPixmap()>> images[] = {
+        {information, [] { return letter(QStringLiteral("i"), ink, s); }},
+        {mainWindow, [] { return window(s, Inside::nothing); }},
+        {savedList, [] { return page(s, true); }},
+        {fullScreen, [] { return window(s, Inside::fullScreen); }},
+        {save, [] { return floppy(s); }},
+        {newList, [] { return page(s, false); }},
+        {newFolder, [] { return withPlus(smallFolder(s, false)); }},
+        {trash, [] { return bin(s); }},
+        {panelShown, [] { return arrow(s, 180); }},
+        {up, [] { return arrow(s, 270); }},
+        {down, [] { return arrow(s, 90); }},
+        {panelHidden, [] { return arrow(s, 0); }},
+        {showFolder, [] { return smallFolder(s, true); }},
+        {fileManager, [] { return smallFolder(s, false); }},
+        {playAll, [] { return play(s); }},
+        {changeIcon, [] { return iconChoice(s); }},
+        {insert, [] { return check(s); }},
+        {scanAgain, [] { return reload(s); }},
+        {help, [] { return letter(QStringLiteral("?"), ink, s); }},
+        {close, [] { return cross(s); }},
     };
-    framework::ImageList list({s, s});
-    for (const auto& [index, which] : images) {
-        Q_ASSERT(index == list.count());
-        list.add(standard(which, s));
-    }
-    Q_ASSERT(list.count() == count);
-    return list;
+    Q_ASSERT(inIndexOrder(images) && std::size(images) == count);
+    return framework::ImageList({s, s}, count, [](int i) { return images[i].second(); });
 }
 
 framework::ImageList viewerImages(const QList<QColor>& swatches) {
     namespace v = viewerImage;
     Q_ASSERT(swatches.size() == v::swatchCount);
     const int s = 16;
-    framework::ImageList list({s, s});
-    const std::pair<v::Index, QPixmap> images[] = {
-        {v::mainWindow, standard(QStyle::SP_DesktopIcon, s)},
-        {v::fullScreen, standard(QStyle::SP_TitleBarMaxButton, s)},
-        {v::sidePanel, standard(QStyle::SP_FileDialogListView, s)},
-        {v::close, standard(QStyle::SP_DialogCloseButton, s)},
-        {v::back, standard(QStyle::SP_ArrowLeft, s)},
-        {v::forward, standard(QStyle::SP_ArrowRight, s)},
-        {v::slideshow, standard(QStyle::SP_MediaPlay, s)},
+    const std::pair<v::Index, std::function<QPixmap()>> images[] = {
+        {v::mainWindow, [] { return window(s, Inside::nothing); }},
+        {v::fullScreen, [] { return window(s, Inside::fullScreen); }},
+        {v::sidePanel, [] { return window(s, Inside::sidePanel); }},
+        {v::close, [] { return cross(s); }},
+        {v::back, [] { return arrow(s, 180); }},
+        {v::forward, [] { return arrow(s, 0); }},
+        {v::slideshow, [] { return play(s); }},
+        {v::toolBar, [] { return window(s, Inside::toolBar); }},
+        {v::turnClockwise, [] { return turn(true); }},
+        {v::turnAnticlockwise, [] { return turn(false); }},
+        {v::mirrorLeftRight, [] { return mirror(false); }},
+        {v::mirrorTopBottom, [] { return mirror(true); }},
+        {v::save, [] { return floppy(s); }},
+        {v::saveAs, [] { return withPlus(floppy(s)); }},
+        {v::resize, resizeArrows},
+        {v::information, [] { return letter(QStringLiteral("i"), ink, s); }},
+        {v::reload, [] { return reload(s); }},
+        {v::freeTurn, freeTurn},
+        {v::folder, [] { return smallFolder(s, false); }},
+        {v::editElsewhere, pencil},
     };
-    const std::pair<v::Index, QPixmap> afterSwatches[] = {
-        {v::toolBar, standard(QStyle::SP_FileDialogDetailedView, s)},
-        {v::turnClockwise, turn(true)},
-        {v::turnAnticlockwise, turn(false)},
-        {v::mirrorLeftRight, mirror(false)},
-        {v::mirrorTopBottom, mirror(true)},
-        {v::save, standard(QStyle::SP_DialogSaveButton, s)},
-        {v::saveAs, withPlus(standard(QStyle::SP_DialogSaveButton, s))},
-        {v::resize, resizeArrows()},
-        {v::information, standard(QStyle::SP_MessageBoxInformation, s)},
-        {v::reload, standard(QStyle::SP_BrowserReload, s)},
-        {v::freeTurn, freeTurn()},
-        {v::folder, standard(QStyle::SP_DirIcon, s)},
-        {v::editElsewhere, pencil()},
-    };
-    auto add = [&](const auto& some) {
-        for (const auto& [index, image] : some) {
-            Q_ASSERT(index == list.count());
-            list.add(image);
-        }
-    };
-    add(images);
-    for (const QColor& colour : swatches)
-        list.add(swatch(colour));
-    add(afterSwatches);
-    Q_ASSERT(list.count() == v::count);
-    return list;
+    std::vector<std::function<QPixmap()>> draw(v::count);
+    for (const auto& [index, image] : images)
+        draw[index] = image;
+    for (int k = 0; k < v::swatchCount; ++k)
+        draw[v::firstSwatch + k] = [colour = swatches[k]] { return swatch(colour); };
+    Q_ASSERT(std::all_of(draw.begin(), draw.end(), [](const auto& image) { return bool(image); }));
+    return framework::ImageList({s, s}, v::count, [draw](int i) { return draw[i](); });
 }
 
 framework::ImageList helpImages() {
-    framework::ImageList list({16, 16});
-    list.add(standard(QStyle::SP_FileDialogInfoView, 16));
-    Q_ASSERT(list.count() == helpImage::count);
-    return list;
+    return framework::ImageList({16, 16}, helpImage::count, [](int) { return page(16, true); });
 }
 
 framework::ImageList sizeDialogImages() {
     namespace z = sizeImage;
     const int s = 16;
-    const std::pair<z::Index, QPixmap> images[] = {
-        {z::resize, resizeArrows()}, {z::restore, standard(QStyle::SP_BrowserReload, s)},
-        {z::yes, yesGlyph()},        {z::no, noGlyph()},
-        {z::calculate, anvil()},     {z::fromScreen, pictures()},
+    static const std::pair<z::Index, std::function<QPixmap()>> images[] = {
+        {z::resize, resizeArrows},
+        {z::restore, [] { return reload(s); }},
+        {z::yes, [] { return check(s); }},
+        {z::no, [] { return cross(s); }},
+        {z::calculate, anvil},
+        {z::fromScreen, pictures},
     };
-    framework::ImageList list({s, s});
-    for (const auto& [index, image] : images) {
-        Q_ASSERT(index == list.count());
-        list.add(image);
-    }
-    Q_ASSERT(list.count() == z::count);
-    return list;
+    Q_ASSERT(inIndexOrder(images) && std::size(images) == z::count);
+    return framework::ImageList({s, s}, z::count, [](int i) { return images[i].second(); });
 }
 
-QPixmap infoSymbol() { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32, true); }
-
-QPixmap questionSymbol() { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36, true); }
-
-QPixmap yesGlyph() {
-    return drawn(16, [&](QPainter& g) {
-        g.setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-    });
+framework::ImageList infoSymbol() {
+    return framework::ImageList({32, 32}, 1, [](int) { return letter(QStringLiteral("i"), QColor(245, 150, 30), 32); });
 }
 
-QPixmap noGlyph() {
-    return drawn(16, [&](QPainter& g) {
-        g.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(4, 4), QPointF(12, 12));
-        g.drawLine(QPointF(12, 4), QPointF(4, 12));
-    });
+framework::ImageList questionSymbol() {
+    return framework::ImageList({36, 36}, 1, [](int) { return letter(QStringLiteral("?"), QColor(210, 40, 40), 36); });
+}
+
+framework::ImageList boxGlyphs() {
+    return framework::ImageList({16, 16}, 2, [](int i) { return i == 0 ? cross(16) : check(16); });
 }
 
 }  // namespace artwork

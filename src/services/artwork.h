@@ -1,5 +1,6 @@
 #pragma once
-// The program's own pictures, drawn in code so that they stay one coherent set.
+// The program's own pictures, drawn in code so that they stay one coherent set. A list draws each
+// picture when it is first shown, not at start.
 
 #include "framework/action.h"
 
@@ -94,10 +95,9 @@ framework::ImageList helpImages();
 
 // The resize dialog's images, 16 x 16.
 framework::ImageList sizeDialogImages();
-// The message boxes' symbols and their two small glyphs "Ja" and "nej".
-QPixmap infoSymbol();
-QPixmap questionSymbol();
-QPixmap yesGlyph();
-QPixmap noGlyph();
+// The message boxes' symbols, one image each, and their two small glyphs: 0 "nej", 1 "Ja".
+framework::ImageList infoSymbol();
+framework::ImageList questionSymbol();
+framework::ImageList boxGlyphs();
 
 }  // namespace artwork

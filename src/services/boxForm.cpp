@@ -14,15 +14,13 @@ using framework::named;
 
 int boxHeight(int lines, int base) { return 17 * lines + base; }
 
-TBoxForm::TBoxForm(const QString& caption, const QPixmap& symbol, int heightBase) : heightBase_(heightBase) {
+TBoxForm::TBoxForm(const QString& caption, const framework::ImageList& symbol, int heightBase)
+    : BilledListe(artwork::boxGlyphs()), symbol_(symbol), heightBase_(heightBase) {
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
-    BilledListe.add(artwork::noGlyph());
-    BilledListe.add(artwork::yesGlyph());
 
     symbolImage = named(new QLabel(this), "symbolImage");
-    symbolImage->setPixmap(symbol);
     symbolImage->setFixedSize(symbol.size());
     Memo = named(new QPlainTextEdit(this), "Memo");
     Memo->setReadOnly(true);
@@ -67,6 +65,8 @@ void TBoxForm::insertTekst(const QString& tekst) {
 }
 
 void TBoxForm::FormShow() {
+    if (symbolImage->pixmap().isNull())
+        symbolImage->setPixmap(symbol_.pixmap(0));
     // The rule is for the window with its frame.
     framework::setFixedOuterHeight(this, boxHeight(lineCount(), heightBase_));
     // Read from the first line: lines wrapped beyond the height are scrolled to, not the first ones.

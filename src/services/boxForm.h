@@ -16,7 +16,7 @@ public:
     QLabel* symbolImage;
     QPlainTextEdit* Memo;
     QWidget* bottomPanel;
-    framework::ImageList BilledListe{{16, 16}};
+    framework::ImageList BilledListe;
 
     void insertTekst(const QString& tekst);
     // The number of appended entries; an entry the word wrap spreads over rows counts once.
@@ -27,13 +27,15 @@ public:
     void FormClose() override;
 
 protected:
-    TBoxForm(const QString& caption, const QPixmap& symbol, int heightBase);
+    // The symbol is drawn at the first show.
+    TBoxForm(const QString& caption, const framework::ImageList& symbol, int heightBase);
     // A button of the bottom bar that ends the box with result, showing a glyph of BilledListe.
     QPushButton* addButton(const char* name, const QString& text, int glyph, int result);
     QStringList shownLines() const override { return lines_; }
 
 private:
     QStringList lines_;
+    framework::ImageList symbol_;
     int heightBase_;
 };
 

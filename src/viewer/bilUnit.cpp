@@ -23,6 +23,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 using framework::Action;
 namespace viewerImage = artwork::viewerImage;
 using framework::named;
@@ -69,17 +74,26 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 
 }  // namespace
 
-bool isPictureFile(const QString& name) {
-    static const QStringList extensions = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
-                                           ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot < 0)
+bool isPictureFile(QStringView name) {
+    static const std::string_view extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
+                                                  ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
+    const auto dot = std::find(name.rbegin(), name.rend(), u'.');
+    // Lower-cased by ASCII letters only, then compared exactly; in place, since every name of a
+    // folder passes here.
+    char extension[5];
+    const qsizetype size = dot - name.rbegin() + 1;
+    if (dot == name.rend() || size > qsizetype(sizeof extension))
         return false;
-    QString extension = name.mid(dot);
-    for (QChar& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return extensions.contains(extension);
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = name[name.size() - size + i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c > 0x7F)
+            return false;
+        extension[i] = char(c);
+    }
+    return std::find(std::begin(extensions), std::end(extensions), std::string_view(extension, size)) !=
+           std::end(extensions);
 }
 
 float fitFactor(int viewWidth, int viewHeight, int w, int h) {
@@ -278,6 +292,10 @@ void Tbilform::FormCreate() {
         opstart = true;
         FilListe.clear();
         LoadFilliste(Dir);
+        // A slideshow resumes with picture 0 once the main window is up: decoded meanwhile. The
+        // window's size bounds its view, so the copy is large enough.
+        if (mainState->timerOn && !FilListe.isEmpty())
+            loader->readAhead({fitted(FilListe[0], {mainState->bilW, mainState->bilH})});
         Image->setPopupMenu(PopupMenu);
         Image->setShowBackground(mainState->showBaggrund);
         redPanel->hide();
@@ -296,6 +314,7 @@ void Tbilform::FormShow() {
 }
 
 void Tbilform::FormClose() {
+    catchUp_.stop();
     loader->cancel();
     mainState->Timer->stop();
     rememberSize();
@@ -342,17 +361,19 @@ void Tbilform::scan(const QString& Bib, bool fresh) {
             FilListe.clear();
         }
         // The separator goes in even after a trailing one, as the paths were always composed.
-        for (const QString& name : platform::listFiles(Bib))
-            if (isPictureFile(name)) {
-                FilListe.append(Bib + platform::sep + name);
-                ++antalBilleder;
-            }
+        const QString folder = Bib + platform::sep;
+        for (const QString& name : platform::listFiles(Bib, isPictureFile)) {
+            FilListe.append(folder + name);
+            ++antalBilleder;
+        }
         ProgressBar->setMaximum(int(FilListe.size()));
         antalLabel->setText(QString::number(antalBilleder));
     });
 }
 
 void Tbilform::LoadBillede(int BilledeNo) {
+    const int lead = std::exchange(lead_, 1);
+    catchUp_.stop();
     framework::guard([&] {
         if (FilListe.isEmpty())
             return;
@@ -372,27 +393,42 @@ void Tbilform::LoadBillede(int BilledeNo) {
         }
         // Shown once decoded; the labels follow the picture. A later load drops this one. The
         // neighbours are read ahead after it, so that they never slow it down.
-        loader->load(fitted(fName), [this, BilledeNo, fName](framework::PicturePtr picture) {
+        auto show = [this, BilledeNo, fName, lead](framework::PicturePtr picture) {
             showLoaded(BilledeNo, fName, *picture);
-            readAheadFrom(BilledeNo);
-        });
+            readAheadFrom(BilledeNo, lead);
+        };
+        if (lead == 1) {
+            loader->load(fitted(fName), show);
+            return;
+        }
+        // Steps outrun the decoding: this one is shown only when it is ready before the next step,
+        // since decoding it now would end after the steps have passed it.
+        readAheadFrom(BilledeNo, lead);
+        if (!loader->loadIfUnderway(fitted(fName), show))
+            catchUp_.start(int(std::clamp<qint64>(2 * stepInterval_, 20, 250)));
     });
 }
 
-framework::PictureLoader::Request Tbilform::fitted(const QString& fName) const {
+framework::PictureLoader::Request Tbilform::fitted(const QString& fName, QSize view) const {
     if (!mainState->scaleBilleder)
         return {fName, [](QSize) { return 1.0f; }};
-    const QSize view = Image->visibleSize();
+    if (view.isEmpty())
+        view = Image->visibleSize();
     return {fName, [view](QSize picture) {
                 return fitFactor(view.width(), view.height(), picture.width(), picture.height());
             }};
 }
 
-void Tbilform::readAheadFrom(int BilledeNo) {
-    // Two ahead in the direction of travel and one behind.
+void Tbilform::readAheadFrom(int BilledeNo, int lead) {
+    // Two ahead in the direction of travel and one behind; while steps outrun the decoding, the two
+    // that the steps will have reached when they are decoded. A decode may take half as long again
+    // as the last one did: a picture ready early waits for the steps, one ready late is wasted.
     const int count = int(FilListe.size());
+    const int reached = lead + lead / 2;
+    const QList<int> offsets =
+        lead == 1 ? QList<int>{travel_, 2 * travel_, -travel_} : QList<int>{reached * travel_, (reached + 1) * travel_};
     QList<framework::PictureLoader::Request> ahead;
-    for (int offset : {travel_, 2 * travel_, -travel_}) {
+    for (int offset : offsets) {
         const int k = ((BilledeNo + offset) % count + count) % count;
         if (k != BilledeNo)
             ahead.append(fitted(FilListe[k]));
@@ -430,6 +466,7 @@ void Tbilform::showNumber(int BilledeNo, const QString& fName) {
 }
 
 void Tbilform::clearPicture() {
+    catchUp_.stop();
     loader->cancel();
     Image->clearBitmap();
 }

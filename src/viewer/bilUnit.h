@@ -6,9 +6,11 @@
 #include "framework/photo.h"
 #include "framework/pictureloader.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRgb>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class QFrame;
@@ -196,8 +198,10 @@ private:
     void buildActions();
     void buildLayout();
     void buildPopupMenu();
-    framework::PictureLoader::Request fitted(const QString& fName) const;
-    void readAheadFrom(int BilledeNo);
+    // The picture as the view shows it; view: the size to fit into, when not the view's own.
+    framework::PictureLoader::Request fitted(const QString& fName, QSize view = {}) const;
+    // lead: how many steps pass while one picture decodes (1 when decoding keeps up).
+    void readAheadFrom(int BilledeNo, int lead);
     // The decoded picture in the view, then the labels, as one load.
     void showLoaded(int BilledeNo, const QString& fName, const framework::Picture& picture);
     void showNumber(int BilledeNo, const QString& fName);
@@ -206,6 +210,7 @@ private:
     void showNoPictures();
     void ImageWantsWholePicture();
     void connectNavigation();
+    void step(int direction);
     void connectDisplay();
     void connectInfoLine();
     void connectEditing();  // defined in src/editing/
@@ -215,12 +220,18 @@ private:
 
     bool everShown_ = false;
     int travel_ = 1;  // the direction of the last step
+    QElapsedTimer stepClock_;
+    qint64 stepInterval_ = 0;  // milliseconds since the step before
+    // Steps that come faster than pictures decode: the next LoadBillede decodes only ahead of them,
+    // and catchUp_ loads the picture stepped to once they stop.
+    int lead_ = 1;
+    QTimer catchUp_;
 };
 
 extern Tbilform* bilform;
 
 // Whether a file name ends in one of the picture extensions (ASCII case ignored).
-bool isPictureFile(const QString& name);
+bool isPictureFile(QStringView name);
 // The scale that fits a w x h picture into the view with 8 pixels to spare along the tighter side.
 float fitFactor(int viewWidth, int viewHeight, int w, int h);
 // The background colour table; any index above 20 gives sky blue.

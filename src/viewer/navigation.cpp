@@ -17,19 +17,23 @@ void Tbilform::connectNavigation() {
     aRight->OnExecute = [this] { aRightExecute(); };
     aRight->OnUpdate = stepsEnabled(aRight);
     aStop->OnExecute = [this] { aStopExecute(); };
+    catchUp_.setSingleShot(true);
+    connect(&catchUp_, &QTimer::timeout, this, [this] { LoadBillede(mainState->theIndex); });
 }
 
-void Tbilform::aLeftExecute() {
-    travel_ = -1;
-    mainState->theIndex = framework::stepRound(mainState->theIndex, -1, int(FilListe.size()));
-    LoadBillede(mainState->theIndex);
-}
+void Tbilform::aLeftExecute() { step(-1); }
 
 void Tbilform::aRightExecute() { stepForward(); }
 
-void Tbilform::stepForward() {
-    travel_ = +1;
-    mainState->theIndex = framework::stepRound(mainState->theIndex, +1, int(FilListe.size()));
+void Tbilform::stepForward() { step(+1); }
+
+void Tbilform::step(int direction) {
+    travel_ = direction;
+    stepInterval_ = stepClock_.isValid() ? stepClock_.restart() : 0;
+    if (!stepClock_.isValid())
+        stepClock_.start();
+    lead_ = loader->stepsPerDecode(stepInterval_);
+    mainState->theIndex = framework::stepRound(mainState->theIndex, direction, int(FilListe.size()));
     LoadBillede(mainState->theIndex);
 }
 
