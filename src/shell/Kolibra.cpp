@@ -7,7 +7,6 @@
 #include "shell/start.h"
 
 #include <QDir>
-#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -36,8 +35,6 @@ int main(int argc, char** argv) {
 
     framework::Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLIBRA_APP_ID));
-    // The installed icon on every window's frame; run from the build there is none, as before.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KOLIBRA_APP_ID)));
     const commandLine::Arguments arguments = commandLine::parse(app.arguments().mid(1), QDir::currentPath());
     if (printed(arguments))
         return 0;
