@@ -32,6 +32,18 @@ class TestCommandLine : public QObject {
 
     QString file(const QString& name) const { return files.path() + "/" + name; }
 
+    // The real program's runtime and data folders in home, and no Kolibra installed on the machine.
+    static QProcessEnvironment programEnvironment(const QTemporaryDir& home) {
+        QDir().mkpath(home.filePath("run"));
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("XDG_DATA_DIRS", home.filePath("no-system-data"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         fixture::writePicture(file("Ferie/a.png"), {40, 30}, Qt::red);
@@ -141,8 +153,7 @@ private Q_SLOTS:
     void aSecondStartHandsOverItsPicture() {
         // The second start is the real program, on the same root folder and runtime folder.
         QTemporaryDir home;
-        QDir().mkpath(home.filePath("run"));
-        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QProcessEnvironment environment = programEnvironment(home);
         const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath("run")));
         platform::setRootFolder(home.filePath("data/Kolibra"));
@@ -152,10 +163,6 @@ private Q_SLOTS:
         running.onMessage(commandLine::handedOver);
 
         QProcess second;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
         second.setProcessEnvironment(environment);
         second.setWorkingDirectory(file("Ferie"));
         second.start(KOLIBRA_PROGRAM, {"C.JPG"});
@@ -177,13 +184,7 @@ private Q_SLOTS:
     void twoStartsAtOnceMakeOneProgram() {
         // As an "Open with" on two pictures does: both start before either runs.
         QTemporaryDir home;
-        QDir().mkpath(home.filePath("run"));
-        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("XDG_DATA_DIRS", home.filePath("no-system-data"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        const QProcessEnvironment environment = programEnvironment(home);
         QProcess starts[2];
         for (QProcess& start : starts) {
             start.setProcessEnvironment(environment);
