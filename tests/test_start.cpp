@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -65,6 +66,37 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(root->lists() + "/Eksempel.txt"));
         QVERIFY(platform::folderExists(root->at("Program")));
         QVERIFY(shown().isEmpty());
+    }
+
+    void aProgramFolderInstalledWithTheSystemServesAUserWithoutOne() {
+        // Installed under a system data folder (XDG_DATA_DIRS); the user has no Program folder.
+        QTemporaryDir system;
+        const QString installed = system.path() + "/share/kolibra/Program";
+        fixture::writeFile(installed + "/Eksempel.txt", sample);
+        fixture::writeFile(installed + "/Information/Velkommen.html", "<p>Velkommen</p>");
+        const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS"), oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path() + "/none:" + system.path() + "/share"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(system.path() + "/home"));
+        platform::setDataFolders(std::nullopt);
+        root->start();
+        for (const auto& [name, old] : {std::pair{"XDG_DATA_DIRS", oldDirs}, std::pair{"XDG_DATA_HOME", oldHome}})
+            old.isNull() ? qunsetenv(name) : qputenv(name, old);
+        QCOMPARE(mainform->ProgramMappe, installed);
+        // Only read: nothing is laid out in the user's root for it, and the sample is the user's copy.
+        QVERIFY(!platform::folderExists(root->at("Program")));
+        QCOMPARE(fixture::readFile(root->lists() + "/Eksempel.txt"), sample);
+        QVERIFY(mainform->MapperCreated);
+        QCOMPARE(mainform->listerBox->count(), 1);
+    }
+
+    void theUsersOwnProgramFolderComesFirst() {
+        QTemporaryDir system;
+        fixture::writeFile(system.path() + "/kolibra/Program/Eksempel.txt", "Andet\r\n/andet\r\n1\r\n");
+        fixture::writeFile(root->at("Program/Eksempel.txt"), sample);
+        platform::setDataFolders(QStringList{system.path()});
+        root->start();
+        QCOMPARE(mainform->ProgramMappe, root->at("Program"));
+        QCOMPARE(fixture::readFile(root->lists() + "/Eksempel.txt"), sample);
     }
 
     void anExistingOwnSampleStaysUnchanged() {

@@ -111,4 +111,16 @@ bool isThisProgram(const QString& appId, const QString& executable);
 // editor); it gets the verb ("open", "edit") and the path. An empty function restores it.
 void setLauncher(std::function<int(const QString& verb, const QString& path)> launcher);
 
+// Where the program finds what is installed with it (sample list, sample pictures, help pages):
+// the user's own folder own when it exists (the run script copies it there), else "kolibra/Program"
+// in the first of the desktop's data folders that holds one (the user's, then the system's:
+// XDG_DATA_HOME, XDG_DATA_DIRS), else the one installed beside the program (<prefix>/share when it
+// runs from <prefix>/bin); own when there is none.
+QString programFolder(const QString& own);
+// Replaces the data folders that programFolder searches after the user's own (tests); nullopt
+// restores the desktop's.
+void setDataFolders(std::optional<QStringList> folders);
+// The user's runtime folder (XDG_RUNTIME_DIR): what lives there lives only while the user is logged on.
+QString runtimeFolder();
+
 }  // namespace platform

@@ -346,7 +346,9 @@ void Tmainform::createMapper() {
                 platform::createFolder(path);
         };
         layOut(HovedMappe, platform::rootFolder());
-        layOut(ProgramMappe, HovedMappe + platform::sep + "Program");
+        // The user's own installed part comes first, then the one installed with the system, which
+        // is only read; without either the user's own place is laid out.
+        layOut(ProgramMappe, platform::programFolder(HovedMappe + platform::sep + "Program"));
         layOut(Brugermappe, HovedMappe + platform::sep + Brugernavn);
         layOut(DirMappe, Brugermappe + platform::sep + "Dirmappe");
         layOut(optMappe, Brugermappe + platform::sep + "Opmappe");

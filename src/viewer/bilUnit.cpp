@@ -564,6 +564,23 @@ void Tbilform::closeEvent(QCloseEvent* event) {
 
 void viewer::showFolder(const QString& folder) { bilform->showFolder(folder); }
 
+void viewer::showFile(const QString& path) {
+    const QString folder = platform::folderOf(path);
+    bilform->Dir = folder;
+    if (platform::folderExists(folder))
+        bilform->LoadFilliste(folder);
+    const qsizetype number = platform::folderExists(folder) ? bilform->FilListe.indexOf(path) : -1;
+    if (number < 0) {
+        bilform->showFolder(folder);
+        return;
+    }
+    mainState->theIndex = int(number);
+    viewer::showPicture(mainState->theIndex);
+    if (mainState->timerOn)
+        mainState->Timer->start();
+    viewer::showSlideshowState();
+}
+
 void viewer::showFolderAgain() { bilform->showFolder(bilform->Dir); }
 
 void viewer::playFolders(const QStringList& folders) { bilform->playFolders(folders); }

@@ -12,6 +12,9 @@ namespace viewer {
 // Shows the pictures of a folder from the first, as a double click on a folder entry does: the slideshow
 // goes on where it is switched on; a folder without pictures clears the view and shows "0".
 void showFolder(const QString& folder);
+// Shows a picture among the pictures of its folder, numbered and stepped through as when the folder
+// is shown from a list; a picture the scan does not find shows the folder from the first.
+void showFile(const QString& path);
 // Scans its folder again and shows it from the first picture, as showFolder does; one of its files is gone.
 void showFolderAgain();
 // Plays the pictures of every existing folder, in order, as one slideshow from the first picture;

@@ -67,6 +67,8 @@ waitFor 20 wmctrl -m >/dev/null 2>&1 || fail "openbox did not come up"
 step="start the program"
 export XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
+# No Kolibra installed on the machine lends its Program folder (and sample list) to this root.
+export XDG_DATA_DIRS="$work/no-system-data"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -18,6 +18,8 @@ namespace fixture {
 
 Root::Root() {
     platform::setRootFolder(dir_.path());
+    // A Kolibra installed on the machine never takes the place of the test's own Program folder.
+    platform::setDataFolders(QStringList());
     platform::setLogonLookup([] { return std::optional<QString>(userName); });
     framework::modalTest::enable(true);
     // A load has shown its picture when it returns, unless a test asks for the waiting itself.
@@ -31,6 +33,7 @@ Root::~Root() {
     framework::PictureLoader::setWaitForEachLoad(false);
     platform::setLogonLookup({});
     platform::setRootFolder(QString());
+    platform::setDataFolders(std::nullopt);
 }
 
 void Root::start(const std::function<void(QWidget*)>& created) {
