@@ -412,7 +412,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 bool isTemporaryName(const QString& name) {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(temporaryPrefix) + "[A-Za-z0-9]{6}" + QRegularExpression::escape(temporarySuffix)));
-    return pattern.match(name).hasMatch();
+    // The prefix first: a folder scan asks this of every name.
+    return name.startsWith(temporaryPrefix) && pattern.match(name).hasMatch();
 }
 
 void removeTemporaryFiles(const QString& folder) {
