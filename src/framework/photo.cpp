@@ -4,6 +4,7 @@
 
 #include <QColorSpace>
 #include <QFile>
+#include <QMap>
 
 #include <turbojpeg.h>
 
@@ -161,26 +162,35 @@ QByteArray withMetadataFrom(const QByteArray& encoded, const QString& source, QS
 
 namespace {
 
-// Whether the JPEG's header segments, before its first scan, hold an ICC colour profile.
-bool hasColourProfile(const QByteArray& jpeg) {
+// The ICC colour profile in the JPEG's header segments, before its first scan: APP2 segments
+// numbered from 1, put together in their order. Empty without one or with one that is incomplete.
+QByteArray colourProfile(const QByteArray& jpeg) {
     static const QByteArray icc("ICC_PROFILE", 12);
+    QMap<int, QByteArray> chunks;
+    int count = 0;
     qsizetype at = 2;
-    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xDA)  // start of scan
-            return false;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) != 0xDA) {
         const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
-        if (marker == 0xE2 && jpeg.mid(at + 4, icc.size()) == icc)
-            return true;
+        const qsizetype data = at + 4 + icc.size() + 2;
+        if (uchar(jpeg[at + 1]) == 0xE2 && length >= icc.size() + 4 && data <= jpeg.size() &&
+            jpeg.mid(at + 4, icc.size()) == icc) {
+            count = uchar(jpeg[data - 1]);
+            chunks.insert(uchar(jpeg[data - 2]), jpeg.mid(data, at + 2 + length - data));
+        }
         at += 2 + length;
     }
-    return false;
+    if (chunks.isEmpty() || chunks.size() != count || chunks.firstKey() != 1 || chunks.lastKey() != count)
+        return {};
+    QByteArray profile;
+    for (const QByteArray& chunk : chunks)
+        profile += chunk;
+    return profile;
 }
 
 }  // namespace
 
 std::optional<QImage> turboScaled(const QByteArray& jpeg, int factor) {
-    if (!jpeg.startsWith("\xFF\xD8") || hasColourProfile(jpeg))
+    if (!jpeg.startsWith("\xFF\xD8"))
         return std::nullopt;
     TurboHandle handle(tjInitDecompress(), tjDestroy);
     const auto* data = reinterpret_cast<const unsigned char*>(jpeg.constData());
@@ -198,6 +208,9 @@ std::optional<QImage> turboScaled(const QByteArray& jpeg, int factor) {
     if (tjDecompress2(handle.get(), data, jpeg.size(), image.bits(), image.width(), int(image.bytesPerLine()),
                       image.height(), pixels, 0) != 0)
         return std::nullopt;
+    // The picture's own colours, converted for the screen as Qt's reader would have them.
+    if (const QByteArray profile = colourProfile(jpeg); !profile.isEmpty())
+        image.setColorSpace(QColorSpace::fromIccProfile(profile));
     return image;
 }
 

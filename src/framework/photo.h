@@ -61,8 +61,8 @@ QByteArray pictureFile(const QImage& picture, const QString& path, const Picture
 void savePicture(const QImage& picture, const QString& path, const PictureSource& source);
 
 // A JPEG decoded by libjpeg-turbo at 1/factor of its stored size (sides rounded up), as stored,
-// without its EXIF orientation. Nothing for what the caller's own reader does better: a colour
-// profile, CMYK, a damaged or cut-short file.
+// without its EXIF orientation, with its colour profile. Nothing for what the caller's own reader
+// does better: CMYK, a damaged or cut-short file.
 std::optional<QImage> turboScaled(const QByteArray& jpeg, int factor);
 
 // The picture as the screen (sRGB) shows it: converted from its own colour profile when it has

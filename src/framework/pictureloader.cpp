@@ -9,6 +9,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace framework {
 
@@ -117,11 +118,21 @@ void PictureLoader::finished(std::shared_ptr<Job> job) {
         return;
     }
     wanted_.reset();
-    shown_ = job->request.path;
-    const auto done = std::move(done_);
-    done_ = {};
+    handOver(job->request.path, job->picture, std::exchange(done_, {}));
+}
+
+void PictureLoader::handOver(const QString& path, PicturePtr picture, const std::function<void(PicturePtr)>& done) {
+    shown_ = path;
     if (done)
-        done(job->picture);
+        done(std::move(picture));
+}
+
+std::shared_ptr<PictureLoader::Job> PictureLoader::runningFor(const Request& request) const {
+    for (const auto& job : running_)
+        // A job for the whole picture does for any request, one for the screen only for another.
+        if (job->request.path == request.path && (!job->request.scaleFor || request.scaleFor))
+            return job;
+    return nullptr;
 }
 
 void PictureLoader::wait(std::shared_ptr<Job> job) {
@@ -140,17 +151,13 @@ void PictureLoader::load(const Request& request, std::function<void(PicturePtr)>
 bool PictureLoader::loadIfUnderway(const Request& request, std::function<void(PicturePtr)> done) {
     cancel();
     if (const PicturePtr picture = cached(request)) {
-        shown_ = request.path;
-        done(picture);
+        handOver(request.path, picture, done);
         return true;
     }
-    for (const auto& running : running_)
-        // A job for the whole picture does for any request, one for the screen only for another.
-        if (running->request.path == request.path && (!running->request.scaleFor || request.scaleFor)) {
-            want(running, std::move(done));
-            return true;
-        }
-    return false;
+    const auto job = runningFor(request);
+    if (job)
+        want(job, std::move(done));
+    return bool(job);
 }
 
 void PictureLoader::want(std::shared_ptr<Job> job, std::function<void(PicturePtr)> done) {
@@ -175,12 +182,9 @@ void PictureLoader::readAhead(const QList<Request>& requests) {
     for (const Request& request : requests) {
         if (cached(request))
             continue;
-        bool running = false;
-        for (const auto& job : running_)
-            if (job->request.path == request.path) {
-                job->wanted = running = true;
-            }
-        if (!running)
+        if (const auto job = runningFor(request))
+            job->wanted = true;
+        else
             start(request, 0);
     }
 }

@@ -66,6 +66,10 @@ private:
     void wait(std::shared_ptr<Job> job);
     // The job's picture goes to done once decoded.
     void want(std::shared_ptr<Job> job, std::function<void(PicturePtr)> done);
+    // A picture goes to the view: it is the one the cache keeps whatever its size.
+    void handOver(const QString& path, PicturePtr picture, const std::function<void(PicturePtr)>& done);
+    // A job started for a picture that will do for the request.
+    std::shared_ptr<Job> runningFor(const Request& request) const;
     void keepWithinBudget();
     // Lets go of the picture kept for path, if any.
     void drop(const QString& path);

@@ -392,14 +392,14 @@ void Tbilform::LoadBillede(int BilledeNo) {
             showNumber(BilledeNo, fName);
             return;
         }
-        // Shown once decoded; the labels follow the picture. A later load drops this one. The
-        // neighbours are read ahead after it, so that they never slow it down.
-        auto show = [this, BilledeNo, fName, lead](framework::PicturePtr picture) {
-            showLoaded(BilledeNo, fName, *picture);
-            readAheadFrom(BilledeNo, lead);
-        };
+        // Shown once decoded; the labels follow the picture. A later load drops this one.
+        auto show = [this, BilledeNo, fName](framework::PicturePtr picture) { showLoaded(BilledeNo, fName, *picture); };
         if (lead == 1) {
-            loader->load(fitted(fName), show);
+            // The neighbours are read ahead after it, so that they never slow it down.
+            loader->load(fitted(fName), [this, BilledeNo, show](framework::PicturePtr picture) {
+                show(std::move(picture));
+                readAheadFrom(BilledeNo, 1);
+            });
             return;
         }
         // Steps outrun the decoding: this one is shown only when it is ready before the next step,
