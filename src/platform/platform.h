@@ -97,12 +97,12 @@ bool moveToTrash(const QString& path);
 bool isInTrash(const QString& pathInTrash);
 
 // The shell verb "open" on a folder: the desktop's file manager shows it. Never waited for. The
-// result follows the Windows shell: above 32 on success, else 2 file missing, 3 folder missing,
+// result is a shell-execute code: above 32 on success, else 2 file missing, 3 folder missing,
 // 5 access denied, 31 no application registered.
 int shellOpen(const QString& folder);
 // The shell verb "edit" on a picture file: the desktop's application for the file's type (never
-// this program itself) starts with the file, never waited for. The result follows the Windows
-// shell: above 32 on success, else 2 file missing, 3 folder missing, 5 access denied, 8 out of
+// this program itself) starts with the file, never waited for. The result is a shell-execute
+// code: above 32 on success, else 2 file missing, 3 folder missing, 5 access denied, 8 out of
 // memory, 11 no program, 27 the application registered is broken, 31 no application registered.
 int shellEdit(const QString& file);
 // Whether a desktop application, by its desktop file's id and its executable, is this program.

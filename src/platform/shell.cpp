@@ -31,7 +31,7 @@ int shellResult(const GError* error) {
     return 31;
 }
 
-// Why an editor did not start, as the Windows shell numbers it.
+// Why an editor did not start, as a shell-execute code.
 int editResult(const GError* error) {
     if (error->domain == G_SPAWN_ERROR) {
         switch (error->code) {

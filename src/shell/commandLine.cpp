@@ -18,8 +18,15 @@ namespace commandLine {
 
 namespace {
 
-const char* const pictureFiles =
-    "Billeder er filer, der ender på .bmp, .jpg, .jpeg, .ico, .gif, .png, .tif, .tiff, .emf eller .wmf.";
+// "Billeder er filer, der ender på .bmp, .jpg, ... eller .wmf."
+QString pictureFiles() {
+    QStringList extensions;
+    for (std::string_view extension : pictureExtensions)
+        extensions.append(QString::fromLatin1(extension.data(), qsizetype(extension.size())));
+    const QString last = extensions.takeLast();
+    return QStringLiteral("Billeder er filer, der ender på ") + extensions.join(QStringLiteral(", ")) +
+           QStringLiteral(" eller ") + last + '.';
+}
 
 QString helpText() {
     return QStringLiteral(
@@ -32,7 +39,7 @@ QString helpText() {
                "  --version   vis versionen og afslut\n"
                "\n"
                "Kører Kolibra allerede, vises billedet dér.\n") +
-           QString::fromUtf8(pictureFiles) + '\n';
+           pictureFiles() + '\n';
 }
 
 Arguments wrong(const QString& why) {
@@ -83,8 +90,7 @@ Arguments parse(const QStringList& arguments, const QString& folder) {
         result.lines = {QStringLiteral("Filen eller mappen findes ikke:"), path};
     } else if (!isPictureFile(QFileInfo(path).fileName())) {
         result.kind = Arguments::Refused;
-        result.lines = {QStringLiteral("Filen er ikke et billede, som Kolibra kan vise:"), path,
-                        QString::fromUtf8(pictureFiles)};
+        result.lines = {QStringLiteral("Filen er ikke et billede, som Kolibra kan vise:"), path, pictureFiles()};
     } else {
         result.kind = Arguments::Picture;
     }

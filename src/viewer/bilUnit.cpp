@@ -75,8 +75,6 @@ QToolButton* helpButton(QWidget* parent, const char* name, const QIcon& icon, co
 }  // namespace
 
 bool isPictureFile(QStringView name) {
-    static const std::string_view extensions[] = {".bmp",  ".jpg", ".ico",  ".gif", ".png",
-                                                  ".jpeg", ".tif", ".tiff", ".emf", ".wmf"};
     const auto dot = std::find(name.rbegin(), name.rend(), u'.');
     // Lower-cased by ASCII letters only, then compared exactly; in place, since every name of a
     // folder passes here.
@@ -92,8 +90,8 @@ bool isPictureFile(QStringView name) {
             return false;
         extension[i] = char(c);
     }
-    return std::find(std::begin(extensions), std::end(extensions), std::string_view(extension, size)) !=
-           std::end(extensions);
+    return std::find(pictureExtensions.begin(), pictureExtensions.end(), std::string_view(extension, size)) !=
+           pictureExtensions.end();
 }
 
 float fitFactor(int viewWidth, int viewHeight, int w, int h) {

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <string_view>
+
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -230,6 +233,9 @@ private:
 
 extern Tbilform* bilform;
 
+// The extensions of the pictures the viewer shows, in the order the user is told them.
+inline constexpr std::array<std::string_view, 10> pictureExtensions = {".bmp", ".jpg", ".jpeg", ".ico", ".gif",
+                                                                       ".png", ".tif", ".tiff", ".emf", ".wmf"};
 // Whether a file name ends in one of the picture extensions (ASCII case ignored).
 bool isPictureFile(QStringView name);
 // The scale that fits a w x h picture into the view with 8 pixels to spare along the tighter side.
