@@ -101,7 +101,6 @@ double decodingPeak(QSize size, QImage::Format format) {
 // No one asks for more than the whole budget, or it would wait for ever.
 class Room {
 public:
-    Room() = default;
     explicit Room(qint64 bytes) : bytes_(bytes) {
         std::unique_lock<std::mutex> lock(shared().mutex);
         shared().freed.wait(lock, [bytes] { return shared().taken + bytes <= budget(); });
@@ -195,6 +194,11 @@ Decoded decode(const QString& path, const ScaleFor& scaleFor) {
 }  // namespace
 
 QImage loadPicture(const QString& path) { return decode(path, {}).image; }
+
+void Picture::throwFailure() const {
+    if (!failure.isEmpty())
+        throw platform::Failure(failure.toStdString());
+}
 
 qint64 Picture::bytes() const {
     qint64 sum = 0;

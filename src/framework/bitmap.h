@@ -41,6 +41,8 @@ struct Picture {
     QString failure;       // the file and why it could not be had, a line for the user; the rest is empty then
     bool whole() const { return failure.isEmpty() && image.size() == size; }
     qint64 bytes() const;
+    // Throws the failure, if any, as a platform::Failure: the standard report shows it as its third line.
+    void throwFailure() const;
 };
 
 // Decodes the picture for showing at scaleFor's scale: a JPEG shown smaller than itself is decoded

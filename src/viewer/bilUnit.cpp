@@ -437,8 +437,7 @@ void Tbilform::readAheadFrom(int BilledeNo, int lead) {
 
 void Tbilform::showLoaded(int BilledeNo, const QString& fName, const framework::Picture& picture) {
     framework::guard([&] {
-        if (!picture.failure.isEmpty())
-            throw platform::Failure(picture.failure.toStdString());
+        picture.throwFailure();
         float factor = 1;
         {
             Image->BeginUpdate();
@@ -486,8 +485,7 @@ void Tbilform::ImageWantsWholePicture() {
             return;
         // One too large to hold whole stays shown from its copy, and the user is told why.
         framework::guard([&] {
-            if (!picture->failure.isEmpty())
-                throw platform::Failure(picture->failure.toStdString());
+            picture->throwFailure();
             Image->setWholePicture(*picture);
         });
     });
@@ -498,8 +496,7 @@ const QImage& Tbilform::fullPicture() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         const framework::PicturePtr picture = loader->loadNow({theFilename, {}});
-        if (!picture->failure.isEmpty())
-            throw platform::Failure(picture->failure.toStdString());
+        picture->throwFailure();
         Image->setWholePicture(*picture);
     }
     return Image->bitmap();
