@@ -1,5 +1,6 @@
 // The viewer's stepping and the slideshow.
 
+#include "framework/guard.h"
 #include "framework/numbers.h"
 #include "framework/timer.h"
 #include "services/mainState.h"
@@ -18,7 +19,7 @@ void Tbilform::connectNavigation() {
     aRight->OnUpdate = stepsEnabled(aRight);
     aStop->OnExecute = [this] { aStopExecute(); };
     catchUp_.setSingleShot(true);
-    connect(&catchUp_, &QTimer::timeout, this, [this] { LoadBillede(mainState->theIndex); });
+    framework::onSignal(&catchUp_, &QTimer::timeout, this, [this] { LoadBillede(mainState->theIndex); });
 }
 
 void Tbilform::aLeftExecute() { step(-1); }
